@@ -7,7 +7,7 @@ build="${1:-$here/build}"
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libtiff-dev
-  fonts-wqy-zenhei xvfb xauth)
+  fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,8 @@
 // drawing methods with their properties.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Error.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -252,4 +254,30 @@ TEST(PictureBox, LabelsInsideAPictureBoxArePlacedInItsScale) {
   f.Pic1.setScaleMode(kScaleTwips);
   EXPECT_DOUBLE_EQ(f.Lab.left(), 3.5 * 15);
   EXPECT_EQ(&f.Lab.container(), &f.Pic1);
+}
+
+// Coordinates that are not finite, or far beyond any picture, draw nothing and end normally;
+// the current point still moves as the call says.
+TEST(PictureBox, NonFiniteOrHugeCoordinatesDrawNothing) {
+  Canvas f;
+  f.Pic1.setDrawWidth(3);
+  const QImage before = f.Pic1.image();
+  for (double bad : {std::nan(""), double(INFINITY), -double(INFINITY), 1e300, -3e9}) {
+    SCOPED_TRACE(bad);
+    f.Pic1.Line(1, 1, bad, 5, kRed);
+    f.Pic1.Line(bad, 1, 5, 5, kRed, LineBox::BoxFill);
+    f.Pic1.Circle(5, 5, bad, kRed);
+    f.Pic1.Circle(bad, 5, 3, kRed, 0.5, 1.0);
+    f.Pic1.PSet(bad, 2, kRed);
+    f.Pic1.PaintPicture(Solid(3, 3, kRed), 1, 1, bad, 4);
+    f.Pic1.setCurrentX(bad);
+    f.Pic1.Print(QStringLiteral("x"));
+    EXPECT_EQ(f.Pic1.Point(bad, 1), -1);
+    EXPECT_EQ(f.Pic1.image(), before);
+  }
+  f.Pic1.Line(1, 1, 4, 5, kRed);
+  f.Pic1.LineTo(std::nan(""), 2);
+  EXPECT_TRUE(std::isnan(f.Pic1.currentX()));
+  f.Pic1.LineTo(7, 7);  // from a point that is not one: nothing
+  EXPECT_EQ(f.Pic1.currentX(), 7);
 }

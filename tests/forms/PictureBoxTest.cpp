@@ -2,6 +2,9 @@
 // drawing methods with their properties.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <cmath>
 
 #include "platform/core/Error.h"
@@ -280,4 +283,28 @@ TEST(PictureBox, NonFiniteOrHugeCoordinatesDrawNothing) {
   EXPECT_TRUE(std::isnan(f.Pic1.currentX()));
   f.Pic1.LineTo(7, 7);  // from a point that is not one: nothing
   EXPECT_EQ(f.Pic1.currentX(), 7);
+}
+
+// A press in the drawing area raises MouseDown once, and a click once, though the event passes
+// the box's frame as well as its drawing area.
+TEST(PictureBox, APressInTheDrawingAreaRaisesItsEventsOnce) {
+  Canvas f;
+  f.Pic1.setBorderStyle(1);
+  int downs = 0, ups = 0, clicks = 0;
+  f.Pic1.onMouseDown = [&](int, int, float, float) { ++downs; };
+  f.Pic1.onMouseUp = [&](int, int, float, float) { ++ups; };
+  f.Pic1.onClick = [&] { ++clicks; };
+  f.Show();
+  QWidget* area = f.Pic1.clientWidget();
+  ASSERT_NE(area, nullptr);
+  const QPointF at(5, 4);
+  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(area, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(area, &release);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 1);
 }

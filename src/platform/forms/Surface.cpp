@@ -142,6 +142,7 @@ void Surface::resetSurface() {
   drawStyle_ = 0;
   fontTransparent_ = true;
   font_ = StdFont();
+  selectedFont_.reset();
   currentX_ = currentY_ = 0;
   scaleMode_ = kScaleTwips;
 }
@@ -249,7 +250,13 @@ void Surface::prepare(raster::Dc& dc) const {
   dc.SetBkMode(fontTransparent_ ? raster::BkMode::Transparent : raster::BkMode::Opaque);
   dc.SetBkColor(TranslateColour(backColor_));
   dc.SetTextColor(TranslateColour(foreColor_));
-  dc.SelectFont(ToRecord(font_));
+  dc.SelectFont(selectedFont_ ? *selectedFont_ : ToRecord(font_));
+}
+
+std::shared_ptr<const raster::FontRecord> Surface::SelectFontObject(std::shared_ptr<const raster::FontRecord> font) {
+  surfaceTouch();
+  std::swap(font, selectedFont_);
+  return font;
 }
 
 raster::Dc Surface::hDC() {

@@ -2,6 +2,7 @@
 #include "patterns/Form2.h"
 
 #include "app/CDC1.h"
+#include "patterns/CLogFont.h"
 #include "patterns/Form15.h"
 #include "patterns/PatternColours.h"
 #include "patterns/Spirograph.h"
@@ -46,9 +47,12 @@ forms::CommandButton* Form2::PresetButton(const QString& name) {
 }
 
 void Form2::Form_Load() {
+  RotFont = std::make_unique<CLogFont>();
+  RotFont->setLogFont(Picture1.font());
   Picture1.setFontSize(24);
   Picture1.setScaleMode(forms::kScalePixels);
   CDlg = services::CommonDialog();  // no file name remembered from an earlier load
+  CommonDialog1 = services::CommonDialog();
   const QStringList sizes = Numbers({{10, 20, 1}, {30, 100, 10}}) +
                             QStringList{"120", "150", "180", "200", "220", "260", "300"};
   const QStringList widths = Numbers({{1, 10, 1}, {20, 100, 10}}) + QStringList{"120"};

@@ -11,6 +11,8 @@
 //                       (CellDesigns.h)
 //   StarCommands.cpp    the two star buttons (Module2.h)
 //   TileCommands.cpp    the two tilings over the main window's current layer (Tiling.h)
+//   BrushCommands.cpp   the brush canvas and its spray (BrushMarks.h)
+//   StampCommands.cpp   the text canvas, its turned font (CLogFont.h) and the angle slider
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,13 +26,16 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
 #include "platform/services/CommonDialog.h"
 
 namespace tw::patterns {
 
 enum class SpiroGenerator;
+class CLogFont;
 
 class Form2 : public forms::Form {
  public:
@@ -101,8 +106,27 @@ class Form2 : public forms::Form {
   forms::Label Label32{this, "Label32"};
   forms::Label Label12{this, "Label12"};
 
-  // The text to stamp on the text canvas.
-  forms::ComboBox Combo3{this, "Combo3"};
+  // The brush panel above Line2: the canvas, the four kinds of mark and the spray.
+  forms::PictureBox Picture4{this, "Picture4"};
+  forms::OptionButton Option1{this, "Option1"};  // "选圆环图"
+  forms::OptionButton Option2{this, "Option2"};  // "选方圆图"
+  forms::OptionButton Option3{this, "Option3"};  // "选坐标图"
+  forms::OptionButton Option4{this, "Option4"};  // "选交线图"
+  forms::CommandButton Command59{this, "Command59"};  // "重新设计"
+  forms::CommandButton Command60{this, "Command60"};  // "调入主图"
+  forms::Timer Timer1{this, "Timer1"};                // the spray, every millisecond
+
+  // The text panel between the lines: the canvas, the symbol fonts, the text and its angle.
+  forms::PictureBox Picture5{this, "Picture5"};
+  forms::OptionButton Option5{this, "Option5"};  // "wingdings"
+  forms::OptionButton Option6{this, "Option6"};  // "wingdings 2"
+  forms::OptionButton Option7{this, "Option7"};  // "wingdings 3"
+  forms::CommandButton Command57{this, "Command57"};  // "字体"
+  forms::CommandButton Command64{this, "Command64"};  // "重新设计"
+  forms::CommandButton Command63{this, "Command63"};  // "调入主图"
+  forms::ComboBox Combo3{this, "Combo3"};             // the text to stamp
+  forms::Label Label13{this, "Label13"};              // "文字角度"
+  forms::HScrollBar HScroll1{this, "HScroll1"};       // the text's angle in degrees
 
   // Controls without a visible place: the spirograph parameters (beyond the right edge), the
   // hidden lists of line width and drawing mode, the kept tile.
@@ -110,8 +134,10 @@ class Form2 : public forms::Form {
   forms::ComboBox Combo2{this, "Combo2"};
   forms::ComboBox Combo4{this, "Combo4"};
   forms::PictureBox Picture3{this, "Picture3"};
-  // The common dialogs: colour and save dialogs of the cell, the canvas.
+  // The common dialogs: the spirograph canvas's colour and the cell's save dialog; the font
+  // dialog of the text canvas.
   services::CommonDialog CDlg;
+  services::CommonDialog CommonDialog1;
 
   // The 40 preset buttons, in the order of the preset table (Spirograph.h).
   forms::CommandButton& PresetButton(int row) { return *presets_[std::size_t(row)]; }
@@ -121,6 +147,10 @@ class Form2 : public forms::Form {
   // ---------------------------------------------------------------- state of the form object
   // Kept while the form is closed and opened again.
   int16_t ClickCount = 0;  // shared by all 40 presets
+  float SprayX = 0;        // the spray point, pixels of the brush canvas
+  int32_t SprayY = 0;
+  // The text canvas's turned font, made anew at every load.
+  std::unique_ptr<CLogFont> RotFont;
 
   // ---------------------------------------------------------------- handlers
   void Form_Load() override;
@@ -152,6 +182,18 @@ class Form2 : public forms::Form {
   // The tilings.
   void Command14_Click();
   void Command15_Click();
+  // The brush canvas.
+  void Picture4_MouseDown(int button, int shift, float x, float y);
+  void Timer1_Timer();
+  void Command59_Click();  // "重新设计"
+  void Command60_Click();  // "调入主图"
+  // The text canvas.
+  void Picture5_MouseDown(int button, int shift, float x, float y);
+  void HScroll1_Change();
+  void HScroll1_Scroll();
+  void Command57_Click();  // "字体"
+  void Command64_Click();  // "重新设计"
+  void Command63_Click();  // "调入主图"
 
  protected:
   void Design() override;

@@ -115,6 +115,23 @@ constexpr std::array<DesignButton, 6> kDesignButtons = {{
     {&Form2::Command43, "四圆连方", 3330, 3270, kOrangeFace},
 }};
 
+// The seven option buttons sit on the form itself, one exclusive group: the brush kinds and the
+// symbol fonts of the text stamp.
+struct KindOption {
+  forms::OptionButton Form2::*option;
+  const char* caption;
+  double top;
+};
+constexpr std::array<KindOption, 7> kKindOptions = {{
+    {&Form2::Option1, "选圆环图", 150},
+    {&Form2::Option2, "选方圆图", 480},
+    {&Form2::Option3, "选坐标图", 810},
+    {&Form2::Option4, "选交线图", 1140},
+    {&Form2::Option5, "wingdings", 2430},
+    {&Form2::Option6, "wingdings 2", 2760},
+    {&Form2::Option7, "wingdings 3", 3090},
+}};
+
 }  // namespace
 
 // The form's designed client area is 8430 x 9255 twips; the window adds its border and title.
@@ -224,11 +241,53 @@ void Form2::Design() {
   Label33.setBackStyle(1);  // opaque in the form's colour
   Label33.setBackColor(kFormBack);
 
-  // The text to stamp.
+  // The brush panel.
+  Picture4.MoveTwips(4560, 75, 2190, 2190);
+  Picture4.setBackColor(0xF5A038);
+  Picture4.setScaleMode(forms::kScalePixels);
+  Picture4.setDrawWidth(2);
+  Picture4.setAutoRedraw(false);
+  Picture4.onMouseDown = [this](int b, int s, float x, float y) { Picture4_MouseDown(b, s, x, y); };
+  for (const KindOption& o : kKindOptions) {
+    forms::OptionButton& b = this->*o.option;
+    b.MoveTwips(6840, o.top, 1455, 285);
+    b.setCaption(QString::fromUtf8(o.caption));
+    b.setBackColor(kFormBack);
+    b.setForeColor(kHintColour);
+    b.setFont(Song(9, true));
+  }
+  Option1.setValue(true);
+  FaceButton(Command59, QStringLiteral("重新设计"), 6840, 1500, 1035, 345, kPurpleFace);
+  FaceButton(Command60, QStringLiteral("调入主图"), 6840, 1890, 1035, 345, kPurpleFace);
+  Command59.onClick = [this] { Command59_Click(); };
+  Command60.onClick = [this] { Command60_Click(); };
+  Timer1.setInterval(1);
+  Timer1.setEnabled(false);
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+
+  // The text panel.
+  Picture5.MoveTwips(4560, 2370, 2190, 2190);
+  Picture5.setBackColor(0xA03F7C);
+  Picture5.setForeColor(0x00FF00);
+  forms::StdFont stamp = Song(14.25f, true);
+  stamp.charset = 134;
+  Picture5.setFont(stamp);
+  Picture5.setAutoRedraw(true);
+  Picture5.onMouseDown = [this](int b, int s, float x, float y) { Picture5_MouseDown(b, s, x, y); };
+  FaceButton(Command57, QStringLiteral("字体"), 6840, 3450, 1035, 345, kPurpleFace);
+  FaceButton(Command64, QStringLiteral("重新设计"), 6840, 3840, 1035, 345, kPurpleFace);
+  FaceButton(Command63, QStringLiteral("调入主图"), 6840, 4230, 1035, 345, kPurpleFace);
+  Command57.onClick = [this] { Command57_Click(); };
+  Command64.onClick = [this] { Command64_Click(); };
+  Command63.onClick = [this] { Command63_Click(); };
   Combo3.MoveTwips(5460, 4620, 1275, 300);
   Combo3.setBackColor(kListBack);
   Combo3.setForeColor(0x7B15D7);
   Combo3.setText(QStringLiteral("I love you"));
+  HintLabel(Label13, "文字角度", 4590, 4980, 855, 255, Song(9, true));
+  HScroll1.MoveTwips(5460, 4950, 2895, 255);
+  HScroll1.onChange = [this] { HScroll1_Change(); };
+  HScroll1.onScroll = [this] { HScroll1_Scroll(); };
 
   // Beyond the right edge and hidden.
   for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include "E2e.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
+#include "patterns/CLogFont.h"
 #include "patterns/Form15.h"
 #include "patterns/Form2.h"
 
@@ -18,6 +19,13 @@ using tw::patterns::Form2;
 // Saves a picture of the screen when TW_E2E_SHOTS names a folder (for the documentation).
 void Shot(const char* name) {
   if (const char* dir = std::getenv("TW_E2E_SHOTS")) e2e::GrabScreen().save(QString::fromLocal8Bit(dir) + "/" + name);
+}
+
+int CountColour(const QImage& img, std::uint32_t c) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += tw::forms::FromPixel(img.pixel(x, y)) == c ? 1 : 0;
+  return n;
 }
 
 QWidget* ToolbarButton(tw::app::CDC1& main, int index) {
@@ -154,6 +162,48 @@ TEST_F(ProgramTest, PatternDesignerClosesWithItsCloseBox) {
   EXPECT_TRUE(again.visible());
   EXPECT_EQ(again.ClickCount, 1);
   EXPECT_EQ(again.Combo1.listCount(), 26);
+}
+
+// The brush canvas: rings where pressed; with "选方圆图" the spray keeps adding dots about the
+// press until "重新设计". The text canvas: the stamp at the press, then turned by the slider.
+TEST_F(ProgramTest, PatternDesignerBrushAndTextCanvases) {
+  Form2& d = OpenDesigner();
+  ClickIn(d.Picture4, {40, 40});  // rings
+  EXPECT_TRUE(d.Picture4.autoRedraw());
+  Press(d.Option2);
+  EXPECT_TRUE(d.Option2.value());
+  EXPECT_FALSE(d.Option1.value());
+  ClickIn(d.Picture4, {100, 100});
+  EXPECT_TRUE(d.Timer1.enabled());
+  EXPECT_EQ(d.SprayX, 100.0f);
+  EXPECT_EQ(d.SprayY, 100);
+  const std::uint32_t spray = d.Picture4.foreColor();
+  auto sprayed = [&] {
+    const QImage img = d.Picture4.image();
+    int n = 0;
+    for (int y = 98; y <= 102; ++y)
+      for (int x = 98; x <= 102; ++x) n += tw::forms::FromPixel(img.pixel(x, y)) == spray ? 1 : 0;
+    return n;
+  };
+  EXPECT_TRUE(e2e::WaitFor([&] { return sprayed() >= 5; }, 2000));
+  Press(d.Command59);  // "重新设计" stops it
+  EXPECT_FALSE(d.Timer1.enabled());
+  Press(d.Option1);
+  ClickIn(d.Picture4, {70, 70});
+
+  ClickIn(d.Picture5, {8, 20});
+  EXPECT_GT(CountColour(d.Picture5.image(), 0x00FF00), 20);
+  // Drag the slider's thumb: the label beside the cell shows the angle while dragging, and the
+  // font turns when the drag ends.
+  QWidget* slider = d.HScroll1.widget();
+  e2e::Drag(slider, QPoint(20, slider->height() / 2), QPoint(60, slider->height() / 2));
+  e2e::Settle(100);
+  EXPECT_TRUE(d.Label1.caption().startsWith("&Output Angle ("));
+  EXPECT_GT(d.HScroll1.value(), 0);
+  EXPECT_EQ(d.RotFont->rotation(), float(d.HScroll1.value()));
+  ClickIn(d.Picture5, {60, 120});
+  Press(d.Command63);  // the text canvas into the cell
+  EXPECT_EQ(d.Picture1.image(), d.Picture5.image());
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ void Surface::resetSurface() {
   font_ = StdFont();
   currentX_ = currentY_ = 0;
   scaleMode_ = kScaleTwips;
+  stretchMode_ = raster::StretchMode::BlackOnWhite;
 }
 
 void Surface::copySurface(const Surface& o) {
@@ -150,6 +151,7 @@ void Surface::copySurface(const Surface& o) {
   fontTransparent_ = o.fontTransparent_;
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
+  stretchMode_ = o.stretchMode_;
   currentX_ = currentY_ = 0;
 }
 
@@ -239,7 +241,11 @@ void Surface::prepare(raster::Dc& dc) const {
   dc.SetBkColor(TranslateColour(backColor_));
   dc.SetTextColor(TranslateColour(foreColor_));
   dc.SelectFont(ToRecord(font_));
+  dc.SetStretchBltMode(stretchMode_);
 }
+
+raster::StretchMode Surface::stretchBltMode() const { surfaceTouch(); return stretchMode_; }
+void Surface::setStretchBltMode(raster::StretchMode mode) { surfaceTouch(); stretchMode_ = mode; }
 
 raster::Dc Surface::hDC() {
   surfaceTouch();

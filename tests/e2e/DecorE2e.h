@@ -1,0 +1,89 @@
+#pragma once
+// Helpers for driving the decoration dialogs end to end: opening a main-window menu item with
+// real clicks, running the steps of a test inside the modal dialog's own loop, clicking a
+// slider's arrows and trough, and saving screenshots.
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "E2e.h"
+#include "app/CDC1.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ScrollBar.h"
+
+namespace e2e {
+
+// Opens the item `item` of the main window's top menu `top` by clicking both.
+inline void ClickMenu(const QString& top, const QString& item) {
+  QWidget* window = tw::app::Cdc1().window();
+  ASSERT_NE(window, nullptr);
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* title = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == top) title = a;
+  ASSERT_NE(title, nullptr) << top.toStdString();
+  Click(bar, bar->actionGeometry(title).center());
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->isVisible();
+  }));
+  Settle(100);
+  QAction* entry = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == item) entry = a;
+  ASSERT_NE(entry, nullptr) << item.toStdString();
+  // The dialog this opens runs its own loop inside this click.
+  Click(menu, menu->actionGeometry(entry).center());
+}
+
+// Runs `drive` inside the modal loop of `dialog` once the dialog is shown and mapped. A dialog
+// still open when `drive` returns is a failure and is hidden, so the test never hangs.
+inline void DriveWhenShown(tw::forms::Form& dialog, std::function<void()> drive) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, &dialog, drive] {
+    if (!dialog.visible() || !dialog.isModal() || !dialog.window()) return;
+    timer->stop();
+    timer->deleteLater();
+    EXPECT_TRUE(WaitShown(dialog.window()));
+    Settle(150);
+    drive();
+    if (dialog.visible()) {
+      ADD_FAILURE() << dialog.name().toStdString() << " was left open";
+      dialog.Hide();
+    }
+  });
+  timer->start();
+}
+
+// A slider's right (+1) or left (−1) arrow, clicked `times` times.
+inline void ClickArrow(tw::forms::ScrollBar& bar, int direction, int times = 1) {
+  QWidget* w = bar.widget();
+  const int x = direction > 0 ? w->width() - 6 : 5;
+  for (int i = 0; i < times; ++i) Click(w, QPoint(x, w->height() / 2));
+}
+
+// A click in a slider's trough just inside its right (+1) or left (−1) end: one page step.
+inline void ClickTrough(tw::forms::ScrollBar& bar, int direction) {
+  QWidget* w = bar.widget();
+  const int x = direction > 0 ? w->width() - 22 : 21;
+  Click(w, QPoint(x, w->height() / 2));
+}
+
+// The centre of a control's widget, in its own pixels.
+inline QPoint Centre(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+
+// The screen around the main window's left part and a dialog over it, saved as a PNG.
+inline void SaveShot(const QString& path, QRect area) {
+  const QImage shot = GrabScreen().copy(area);
+  EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+}
+
+}  // namespace e2e

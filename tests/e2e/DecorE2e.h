@@ -63,6 +63,28 @@ inline void DriveWhenShown(tw::forms::Form& dialog, std::function<void()> drive)
   timer->start();
 }
 
+// Runs `drive` once a modal Qt dialog of type T (a colour dialog, a message box) is the
+// active modal window, inside its own loop.
+template <class T>
+void DriveModalWidget(std::function<void(T*)> drive) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    EXPECT_TRUE(WaitShown(w));
+    Settle(150);
+    drive(w);
+    if (w->isVisible()) {
+      ADD_FAILURE() << "the dialog was left open";
+      w->close();
+    }
+  });
+  timer->start();
+}
+
 // A slider's right (+1) or left (−1) arrow, clicked `times` times.
 inline void ClickArrow(tw::forms::ScrollBar& bar, int direction, int times = 1) {
   QWidget* w = bar.widget();
@@ -80,10 +102,21 @@ inline void ClickTrough(tw::forms::ScrollBar& bar, int direction) {
 // The centre of a control's widget, in its own pixels.
 inline QPoint Centre(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
 
-// The screen around the main window's left part and a dialog over it, saved as a PNG.
-inline void SaveShot(const QString& path, QRect area) {
+// A part of the screen saved as a PNG named `name` in the folder DECOR_SHOTS names (nothing
+// without it): how the screenshots of the documentation are taken.
+inline void SaveShot(const char* name, QRect area) {
+  const QByteArray folder = qgetenv("DECOR_SHOTS");
+  if (folder.isEmpty()) return;
   const QImage shot = GrabScreen().copy(area);
+  const QString path = QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name);
   EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+}
+
+// The screen rectangle of a widget's top-level window joined with another widget's.
+inline QRect ScreenArea(QWidget* a, QWidget* b) {
+  const QRect ra(a->mapToGlobal(QPoint(0, 0)), a->size());
+  const QRect rb(b->mapToGlobal(QPoint(0, 0)), b->size());
+  return ra.united(rb);
 }
 
 }  // namespace e2e

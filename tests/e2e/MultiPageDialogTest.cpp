@@ -1,6 +1,8 @@
 // The multi-page decoration dialog as a user meets it: opened from the main window's menus,
-// sliders and swatches clicked, Preview, OK and Cancel, Escape.
-#include <QDir>
+// options, slider arrows and troughs, swatches and the colour dialog clicked, Escape pressed,
+// Preview, OK and Cancel, and the layer on the screen behind it.
+#include <QColorDialog>
+#include <QLineEdit>
 
 #include "DecorE2e.h"
 #include "app/SharedState.h"
@@ -11,28 +13,137 @@ namespace {
 using e2e::ProgramTest;
 using tw::decor::CDC5;
 
-// A picture with some structure to decorate: diagonal bands of colour.
+// A picture with some structure to decorate.
 QImage Bands(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      img.setPixel(x, y, qRgb((x + y) % 256, (x * 2) % 256, (255 - y) % 256));
+      img.setPixel(x, y, qRgb((x + y) % 256, (x / 3) % 256, (255 - y / 3) % 256));
   return img;
 }
 
-TEST_F(ProgramTest, MultiPageDialogLook) {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  ASSERT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
-  main.Pic1[0].setPicture(Bands(870, 581));
+bool Same(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+  return true;
+}
+
+void ClickButton(tw::forms::Control& c) { e2e::Click(c.widget(), e2e::Centre(c.widget())); }
+
+tw::forms::PictureBox& MainLayer() { return tw::app::Cdc1().Pic1[0]; }
+
+void StartWithBands() {
+  ASSERT_TRUE(e2e::WaitShown(MainLayer().widget()));
+  MainLayer().setPicture(Bands(870, 581));
+  e2e::Settle(100);
+}
+
+// The gradient page: an option redraws the strip, the arrows and the trough move the opacity,
+// Escape leaves the dialog as it is, Preview shows on the layer behind the dialog, Cancel takes
+// it back.
+TEST_F(ProgramTest, GradientPagePreviewsOnTheLayerAndCancels) {
+  StartWithBands();
+  const QImage original = MainLayer().image();
   CDC5& d = tw::decor::Cdc5();
+  bool drove = false;
   e2e::DriveWhenShown(d, [&] {
-    e2e::Click(d.Option1[1].widget(), e2e::Centre(d.Option1[1].widget()));
-    e2e::Click(d.Command3.widget(), e2e::Centre(d.Command3.widget()));
-    e2e::Settle(300);
-    e2e::SaveShot("/tmp/decor-shots/cdc5.png", QRect(0, 0, 1100, 700));
-    e2e::Click(d.Command2.widget(), e2e::Centre(d.Command2.widget()));
+    drove = true;
+    EXPECT_TRUE(d.Frame1[0].visible());
+    const QImage plainStrip = d.Pic1.image();
+    ClickButton(d.Option1[1]);
+    EXPECT_TRUE(d.Option1[1].value());
+    EXPECT_FALSE(Same(d.Pic1.image(), plainStrip));
+    e2e::ClickArrow(d.HScroll1, +1, 3);
+    EXPECT_EQ(d.HScroll1.value(), 8);
+    e2e::ClickTrough(d.HScroll1, -1);
+    EXPECT_EQ(d.HScroll1.value(), 7);
+    EXPECT_EQ(d.Label6.caption(), "070 %");
+    e2e::Key("Escape");
+    EXPECT_TRUE(d.visible());
+    EXPECT_TRUE(Same(MainLayer().image(), original));
+
+    ClickButton(d.Command3);
+    e2e::Settle(200);
+    const QImage preview = MainLayer().image();
+    EXPECT_FALSE(Same(preview, original));
+    // The screen shows the preview where the dialog does not cover the layer.
+    const QImage shown = e2e::GrabWidgetArea(MainLayer().widget());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(600, 300) & 0xFFFFFF, preview.pixel(600, 300) & 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(800, 20) & 0xFFFFFF, preview.pixel(800, 20) & 0xFFFFFF);
+    const QRect window = d.window()->frameGeometry();
+    e2e::SaveShot("decor-multipage.png", QRect(window.left(), window.top(), 760, 420));
+    ClickButton(d.Command2);
   });
   e2e::ClickMenu(QStringLiteral("背景"), QStringLiteral("渐变色背景"));
+  EXPECT_TRUE(drove);
+  EXPECT_FALSE(d.visible());
+  EXPECT_TRUE(Same(MainLayer().image(), original));
+}
+
+// The circles page: Escape in the colour dialog keeps the swatch; a colour typed into the
+// dialog takes; the trough moves "大小" by its page step; OK decorates the layer and the undo
+// menu item brings the layer back.
+TEST_F(ProgramTest, CirclesPageColourDialogOkAndUndo) {
+  StartWithBands();
+  const QImage original = MainLayer().image();
+  CDC5& d = tw::decor::Cdc5();
+  e2e::DriveWhenShown(d, [&] {
+    EXPECT_TRUE(d.Frame1[3].visible());
+    e2e::DriveModalWidget<QColorDialog>([](QColorDialog*) { e2e::Key("Escape"); });
+    ClickButton(d.Label44);
+    EXPECT_EQ(d.Label44.backColor(), 0x0000FFu);
+    EXPECT_TRUE(d.visible());
+
+    e2e::DriveModalWidget<QColorDialog>([](QColorDialog* dialog) {
+      QLineEdit* html = nullptr;
+      for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+        if (e->text().startsWith(QLatin1Char('#'))) html = e;
+      ASSERT_NE(html, nullptr);
+      e2e::Click(html, e2e::Centre(html));
+      e2e::Key("a", {"Control_L"});
+      e2e::Type(QStringLiteral("#00ff00"));
+      e2e::Key("Return");
+    });
+    ClickButton(d.Label44);
+    EXPECT_EQ(d.Label44.backColor(), 0x00FF00u);
+    EXPECT_TRUE(Same(MainLayer().image(), original));
+
+    e2e::ClickTrough(d.HScroll18, +1);
+    EXPECT_EQ(d.HScroll18.value(), 35);
+    EXPECT_EQ(d.Label38.caption(), "035");
+    ClickButton(d.Command1);
+  });
+  e2e::ClickMenu(QStringLiteral("特效"), QStringLiteral("插入圆形"));
+  EXPECT_FALSE(d.visible());
+  const QImage decorated = MainLayer().image();
+  EXPECT_FALSE(Same(decorated, original));
+  // A circle of radius 35 around the middle (435, 290), green at half opacity.
+  const QRgb mark = decorated.pixel(435 + 35, 290);
+  EXPECT_GT(qGreen(mark), qGreen(original.pixel(435 + 35, 290)));
+  e2e::ClickMenu(QStringLiteral("编辑"), QStringLiteral("撤消"));
+  EXPECT_TRUE(Same(MainLayer().image(), original));
+}
+
+// The wave-lines page: two previews give one result and leave the frequency as it was.
+TEST_F(ProgramTest, WaveLinesPreviewTwice) {
+  StartWithBands();
+  CDC5& d = tw::decor::Cdc5();
+  e2e::DriveWhenShown(d, [&] {
+    ClickButton(d.Check7);
+    EXPECT_EQ(d.Check7.value(), 1);
+    ClickButton(d.Command3);
+    const QImage once = MainLayer().image();
+    ClickButton(d.Command3);
+    EXPECT_TRUE(Same(MainLayer().image(), once));
+    EXPECT_EQ(d.HScroll37.value(), 20);
+    EXPECT_EQ(d.Label64.caption(), "2.0");
+    ClickButton(d.Command2);
+  });
+  e2e::ClickMenu(QStringLiteral("特效"), QStringLiteral("插入波浪条"));
+  EXPECT_FALSE(d.visible());
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ void Surface::compose(QImage& img) const {
     img = QImage();
     return;
   }
+  // A picture that covers the whole surface is the image as it is: shared until drawn on.
+  if (picture_.size() == size) {
+    img = picture_;
+    return;
+  }
   img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
@@ -79,7 +84,7 @@ void Surface::setPicture(const QImage& picture) {
 QImage Surface::image() const {
   surfaceTouch();
   const_cast<Surface*>(this)->surfaceResized();
-  return image_.copy();
+  return image_;  // shared: drawing on either side copies it first
 }
 
 bool Surface::autoRedraw() const {

@@ -108,7 +108,6 @@ CDC5::CDC5() : Form(QStringLiteral("CDC5")) {}
 
 void CDC5::Design() {
   ApplyDecorDialogLook(*this);
-  Move(10, 0, 6180, 3945);
   DesignPages();
   for (const SliderRow<CDC5>& row : Sliders()) {
     const int n = int(&row - Sliders().data()) + 1;

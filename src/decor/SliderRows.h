@@ -51,6 +51,7 @@ struct SliderRow {
   int16_t start;  // set at load, or kKeepDesignValue
   ValueFormat format;
   RowPlace place;
+  void (Dialog::*then)() = nullptr;  // what the Change does after writing the label, if more
 };
 
 // The row of a given slider (null when the slider has no row).
@@ -64,7 +65,7 @@ const SliderRow<Dialog>* RowOf(std::span<const SliderRow<Dialog>> rows, const fo
 
 // Places one row in its container: caption, slider (range, steps, its design value = the
 // minimum) and value label (bordered, centred, dark red bold), and wires the slider's Change
-// to write the label.
+// to write the label (and then run the row's follow-up).
 template <class Dialog>
 void DesignSliderRow(Dialog& dialog, const SliderRow<Dialog>& row, forms::Container& in,
                      forms::Label& caption) {
@@ -97,8 +98,10 @@ void DesignSliderRow(Dialog& dialog, const SliderRow<Dialog>& row, forms::Contai
 
   const ValueFormat format = row.format;
   forms::Label* labelPtr = &label;
-  bar.onChange = [&bar, labelPtr, format] {
+  void (Dialog::*then)() = row.then;
+  bar.onChange = [&dialog, &bar, labelPtr, format, then] {
     labelPtr->setCaption(FormatValue(bar.value(), format));
+    if (then) (dialog.*then)();
   };
 }
 

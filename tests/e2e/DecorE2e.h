@@ -4,6 +4,7 @@
 // slider's arrows and trough, and saving screenshots.
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -110,6 +111,43 @@ inline void SaveShot(const char* name, QRect area) {
   const QImage shot = GrabScreen().copy(area);
   const QString path = QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name);
   EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+}
+
+// A picture with some structure to decorate.
+inline QImage Bands(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.setPixel(x, y, qRgb((x + y) % 256, (x / 3) % 256, (255 - y / 3) % 256));
+  return img;
+}
+
+// Pictures equal in size and colour.
+inline bool Same(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+  return true;
+}
+
+inline void ClickButton(tw::forms::Control& c) { Click(c.widget(), Centre(c.widget())); }
+
+inline tw::forms::PictureBox& MainLayer() { return tw::app::Cdc1().Pic1[0]; }
+
+// The main layer, shown, holding the bands picture.
+inline void StartWithBands() {
+  ASSERT_TRUE(WaitShown(MainLayer().widget()));
+  MainLayer().setPicture(Bands(870, 581));
+  Settle(100);
+}
+
+// Clicks row `row` of a list control (a file list).
+inline void ClickRow(tw::forms::Control& list, int row) {
+  auto* w = qobject_cast<QListWidget*>(list.widget());
+  ASSERT_NE(w, nullptr);
+  ASSERT_LT(row, w->count());
+  Click(w->viewport(), w->visualItemRect(w->item(row)).center());
 }
 
 // The screen rectangle of a widget's top-level window joined with another widget's.

@@ -10,35 +10,13 @@
 
 namespace {
 
+using e2e::Bands;
+using e2e::ClickButton;
+using e2e::MainLayer;
 using e2e::ProgramTest;
+using e2e::Same;
+using e2e::StartWithBands;
 using tw::decor::CDC5;
-
-// A picture with some structure to decorate.
-QImage Bands(int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      img.setPixel(x, y, qRgb((x + y) % 256, (x / 3) % 256, (255 - y / 3) % 256));
-  return img;
-}
-
-bool Same(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
-  return true;
-}
-
-void ClickButton(tw::forms::Control& c) { e2e::Click(c.widget(), e2e::Centre(c.widget())); }
-
-tw::forms::PictureBox& MainLayer() { return tw::app::Cdc1().Pic1[0]; }
-
-void StartWithBands() {
-  ASSERT_TRUE(e2e::WaitShown(MainLayer().widget()));
-  MainLayer().setPicture(Bands(870, 581));
-  e2e::Settle(100);
-}
 
 // The gradient page: an option redraws the strip, the arrows and the trough move the opacity,
 // Escape leaves the dialog as it is, Preview shows on the layer behind the dialog, Cancel takes

@@ -63,7 +63,9 @@ void Surface::compose(QImage& img) const {
     img = picture_;
     return;
   }
-  img = QImage(size, QImage::Format_RGB32);
+  // An image of the right size that nothing else shares is filled again in place.
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
+    img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);

@@ -17,9 +17,21 @@ CDC10& Cdc10() {
 
 CDC10::CDC10() : Form(QStringLiteral("CDC10")) {}
 
+namespace {
+
+// The controls are laid out on a client area 8265 twips high. Taken as the outer height, that
+// would leave the lower half of "选择字体" and "取 消" under the form's bottom edge, so the
+// caption and the borders come on top of it.
+double OuterHeight() {
+  const forms::NonClient nc = forms::NonClientOf(forms::kBorderFixedToolWindow);
+  return 8265 + (nc.caption + 2 * nc.frame) * forms::kTwipsPerPixel;
+}
+
+}  // namespace
+
 void CDC10::Design() {
   app::ApplyDialogLook(*this);
-  Move(0, 0, 6150, 8265);
+  Move(0, 0, 6150, OuterHeight());
 
   forms::StdFont heading;
   heading.name = QStringLiteral("MS Sans Serif");

@@ -53,6 +53,8 @@ TEST_P(ChooserCounts, RowsRangeAndMarking) {
   EXPECT_EQ(ch.Label1[0].backColor(), tw::text::CDC10::kMarked);
   if (n == 0) {
     EXPECT_EQ(ch.Label1[0].caption(), "Label1");
+    // The rows' container holds the row, so the row is on the screen.
+    EXPECT_GE(ch.Picture2.height(), ch.Label1[0].top() + ch.Label1[0].height());
   }
 
   Open(n > 0 ? Face(0) : QStringLiteral("宋体"));
@@ -176,6 +178,20 @@ TEST_F(ChooserTest, AFaceListedTwiceMarksItsFirstRow) {
   c().Command2.userClick();
   Open(QStringLiteral("beta"));
   EXPECT_EQ(MarkedRows(), std::vector<int>{});
+}
+
+TEST_F(ChooserTest, EveryControlLiesWithinTheClientArea) {
+  Start(Faces(3));
+  tw::text::CDC10& ch = c();
+  Open(Face(0));
+  const QSizeF client = ch.clientSizePixels();
+  for (const tw::forms::Control* control :
+       std::initializer_list<const tw::forms::Control*>{&ch.Label2, &ch.Picture1, &ch.VScroll1, &ch.Label4,
+                                                         &ch.Label3, &ch.Command1, &ch.Command2}) {
+    const QRectF r = control->pixelRect();
+    EXPECT_LE(r.bottom(), client.height()) << control->name().toStdString();
+    EXPECT_LE(r.right(), client.width()) << control->name().toStdString();
+  }
 }
 
 TEST_F(ChooserTest, ScrollBarMovesTheRowsByWholeRows) {

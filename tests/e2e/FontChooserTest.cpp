@@ -26,27 +26,9 @@ std::vector<int> MarkedRows() {
 // The middle of row i on the screen, in the rows' own widget.
 QPoint RowPoint(int i) { return QPoint(60, 19 * i + 9); }
 
-// The text form opened beside the main window by a click on the mode caption.
-tw::text::CDC2& OpenTextForm() {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  EXPECT_TRUE(e2e::WaitShown(main.window()));
-  e2e::Settle(200);
-  QWidget* caption = main.Label1.widget();
-  e2e::Click(caption, caption->rect().center());
-  tw::text::CDC2& t = tw::text::Cdc2();
-  EXPECT_TRUE(e2e::WaitShown(t.window()));
-  e2e::Settle(100);
-  return t;
-}
-
-void ClickButton(tw::forms::CommandButton& button) {
-  QWidget* w = button.widget();
-  e2e::Click(w, w->rect().center());
-}
-
 TEST_F(ProgramTest, FontChooserAppliesOnlyARowMarkedInThisShowing) {
   tw::app::CDC1& main = tw::app::Cdc1();
-  tw::text::CDC2& t = OpenTextForm();
+  tw::text::CDC2& t = e2e::OpenTextForm();
   tw::text::CDC10& c = tw::text::Cdc10();
   const int n = c.faceCount();
   ASSERT_GT(n, 0) << "the system lists no typeface";
@@ -65,9 +47,9 @@ TEST_F(ProgramTest, FontChooserAppliesOnlyARowMarkedInThisShowing) {
     EXPECT_EQ(MarkedRows(), std::vector<int>{});
     EXPECT_EQ(c.Label4.caption(), QStringLiteral("NoSuchFace"));
     e2e::KeepShot(QStringLiteral("font-chooser-nothing-marked"));
-    ClickButton(c.Command1);  // "选择字体"
+    e2e::ClickButton(c.Command1);  // "选择字体"
   });
-  ClickButton(t.Command2);  // "打开字体"
+  e2e::ClickButton(t.Command2);  // "打开字体"
   EXPECT_FALSE(c.visible());
   EXPECT_EQ(main.Lab0[0].fontName(), before);
   EXPECT_EQ(main.SLab0[0].fontName(), before);
@@ -82,9 +64,9 @@ TEST_F(ProgramTest, FontChooserAppliesOnlyARowMarkedInThisShowing) {
     EXPECT_EQ(MarkedRows(), std::vector<int>{last});
     EXPECT_EQ(c.Label4.caption(), face);
     e2e::KeepShot(QStringLiteral("font-chooser-row-clicked"));
-    ClickButton(c.Command1);
+    e2e::ClickButton(c.Command1);
   });
-  ClickButton(t.Command2);
+  e2e::ClickButton(t.Command2);
   EXPECT_FALSE(c.visible());
   EXPECT_EQ(main.Lab0[0].fontName(), face);
   EXPECT_EQ(main.SLab0[0].fontName(), face);
@@ -112,7 +94,7 @@ class EmptyChooserTest : public ProgramTest {
 
 TEST_F(EmptyChooserTest, FontChooserShowsItsDesignRowAndAppliesNothing) {
   tw::app::CDC1& main = tw::app::Cdc1();
-  tw::text::CDC2& t = OpenTextForm();
+  tw::text::CDC2& t = e2e::OpenTextForm();
   tw::text::CDC10& c = tw::text::Cdc10();
   ASSERT_EQ(c.faceCount(), 0);
   const QString before = main.Lab0[0].fontName();
@@ -132,9 +114,9 @@ TEST_F(EmptyChooserTest, FontChooserShowsItsDesignRowAndAppliesNothing) {
     // It stands for no face: a click marks nothing and "选择字体" applies nothing.
     e2e::Click(rows, RowPoint(0));
     EXPECT_EQ(MarkedRows(), std::vector<int>{});
-    ClickButton(c.Command1);
+    e2e::ClickButton(c.Command1);
   });
-  ClickButton(t.Command2);
+  e2e::ClickButton(t.Command2);
   EXPECT_FALSE(c.visible());
   EXPECT_EQ(main.Lab0[0].fontName(), before);
   EXPECT_EQ(main.SLab0[0].fontName(), before);

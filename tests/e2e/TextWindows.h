@@ -16,7 +16,10 @@
 #include <memory>
 
 #include "E2e.h"
+#include "app/CDC1.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Form.h"
+#include "text/CDC2.h"
 
 namespace e2e {
 
@@ -108,6 +111,25 @@ inline void ChooseMenu(QWidget* window, const QString& menu, const QString& item
     return;
   }
   ADD_FAILURE() << "no menu item " << item.toStdString();
+}
+
+// Clicks a command button in its middle.
+inline void ClickButton(tw::forms::CommandButton& button) {
+  QWidget* w = button.widget();
+  Click(w, w->rect().center());
+}
+
+// The text form opened beside the main window by a click on the main window's mode caption.
+inline tw::text::CDC2& OpenTextForm() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(WaitShown(main.window()));
+  Settle(200);
+  QWidget* caption = main.Label1.widget();
+  Click(caption, caption->rect().center());
+  tw::text::CDC2& t = tw::text::Cdc2();
+  EXPECT_TRUE(WaitShown(t.window()));
+  Settle(100);
+  return t;
 }
 
 // Keeps a screenshot under $TW_E2E_SHOTS (when set) for a person to look at.

@@ -40,8 +40,10 @@ void ResetTextLabels() {
       s.ShadowOffX[layer][i] = item.shadowOffX;
       s.ShadowOffY[layer][i] = item.shadowOffY;
       // The shadow's place is the text label's plus the offsets, summed in single precision.
-      const float shadowLeft = static_cast<float>(text.left()) + static_cast<float>(s.ShadowOffX[layer][i]);
-      const float shadowTop = static_cast<float>(text.top()) + static_cast<float>(s.ShadowOffY[layer][i]);
+      const float shadowLeft =
+          static_cast<float>(text.left()) + static_cast<float>(s.ShadowOffX[layer][i]);
+      const float shadowTop =
+          static_cast<float>(text.top()) + static_cast<float>(s.ShadowOffY[layer][i]);
       Reset(shadow, item, item.shadowForeColor, shadowLeft, shadowTop);
       text.setContainer(f.Pic1[layer]);
       shadow.setContainer(f.Pic1[layer]);

@@ -502,7 +502,8 @@ TEST_F(DocumentCommandsTest, OffsetsAreKeptAsReadAndSavedAsRead) {
   services.dialogs.ChooseFile(path);
   services.messages.Answer(sv::vbOK);
   f.menu(QStringLiteral("mnuOpenProject")).userClick();
-  ASSERT_TRUE(services.messages.last().prompt.startsWith(kOpenedPrompt)) << services.messages.last().prompt.toStdString();
+  const QString opened = services.messages.last().prompt;
+  ASSERT_TRUE(opened.startsWith(kOpenedPrompt)) << opened.toStdString();
 
   for (const Offset& o : offsets) {
     SCOPED_TRACE(o.line.toStdString());

@@ -21,7 +21,8 @@ TEST_F(ProgramTest, OpenTextFormFollowsALayerSwitchFromTheMainWindow) {
   ASSERT_NE(list, nullptr);
   e2e::Click(list->viewport(), list->visualItemRect(list->item(3)).center());
   ASSERT_EQ(tw::app::Shared().CurTextItem, 3);
-  QToolButton* secondary = e2e::ToolButtonWithTip(main.Toolbar1.widget(), QStringLiteral("编辑副文本"));
+  QToolButton* secondary =
+      e2e::ToolButtonWithTip(main.Toolbar1.widget(), QStringLiteral("编辑副文本"));
   ASSERT_NE(secondary, nullptr);
   e2e::Click(secondary, secondary->rect().center());
 

@@ -185,9 +185,9 @@ TEST_F(ChooserTest, EveryControlLiesWithinTheClientArea) {
   tw::text::CDC10& ch = c();
   Open(Face(0));
   const QSizeF client = ch.clientSizePixels();
-  for (const tw::forms::Control* control :
-       std::initializer_list<const tw::forms::Control*>{&ch.Label2, &ch.Picture1, &ch.VScroll1, &ch.Label4,
-                                                         &ch.Label3, &ch.Command1, &ch.Command2}) {
+  const tw::forms::Control* controls[] = {&ch.Label2, &ch.Label4, &ch.Label3, &ch.Picture1,
+                                           &ch.VScroll1, &ch.Command1, &ch.Command2};
+  for (const tw::forms::Control* control : controls) {
     const QRectF r = control->pixelRect();
     EXPECT_LE(r.bottom(), client.height()) << control->name().toStdString();
     EXPECT_LE(r.right(), client.width()) << control->name().toStdString();

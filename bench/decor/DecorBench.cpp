@@ -14,8 +14,8 @@ QImage Picture(int w, int h) {
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
     for (int x = 0; x < w; ++x)
-      row[x] = 0xFF000000u | (uint32_t((x * 7 + y * 3) & 255) << 16) | (uint32_t((x ^ y) & 255) << 8) |
-               uint32_t((x + y * 5) & 255);
+      row[x] = 0xFF000000u | (uint32_t((x * 7 + y * 3) & 255) << 16) |
+               (uint32_t((x ^ y) & 255) << 8) | uint32_t((x + y * 5) & 255);
   }
   return img;
 }

@@ -24,12 +24,14 @@ std::array<double, 3> Steps(const Channels& from, const Channels& to, double div
 
 // Adds the steps, each sum rounded half to even into the running whole numbers.
 void Advance(Channels& c, const std::array<double, 3>& step) {
-  for (int k = 0; k < 3; ++k) c[std::size_t(k)] = int(RoundHalfEven(c[std::size_t(k)] + step[std::size_t(k)]));
+  for (int k = 0; k < 3; ++k)
+    c[std::size_t(k)] = int(RoundHalfEven(c[std::size_t(k)] + step[std::size_t(k)]));
 }
 
 }  // namespace
 
-std::vector<BorderRing> BorderRings(BorderKind kind, int16_t width, int32_t colour1, int32_t colour2) {
+std::vector<BorderRing> BorderRings(BorderKind kind, int16_t width, int32_t colour1,
+                                    int32_t colour2) {
   std::vector<BorderRing> rings;
   if (width < 1) return rings;
   Channels c = Split(colour1);

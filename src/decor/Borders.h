@@ -26,7 +26,8 @@ struct BorderRing {
 };
 
 // The rings in drawing order for a band width B (at least 1).
-std::vector<BorderRing> BorderRings(BorderKind kind, int16_t width, int32_t colour1, int32_t colour2);
+std::vector<BorderRing> BorderRings(BorderKind kind, int16_t width, int32_t colour1,
+                                    int32_t colour2);
 
 // The corners (left, top) and (right, bottom), both included, of the ring at `inset` in a
 // picture of w × h with insets x and y.

@@ -83,28 +83,19 @@ void CDC3::Form_Activate() {
 }
 
 void CDC3::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode != forms::kFromControlMenu) return;
-  cancel = 1;
-  Command2_Click();
+  if (CloseAsCancel(cancel, unloadMode)) Command2_Click();
 }
 
 void CDC3::WidthChanged() {
-  if (Check1.value() == 1) HScroll2.setValue(HScroll1.value());
-  UpdateCopyFrame();
+  FrameSliders().WidthChanged(float(Browsed().width()), float(Browsed().height()));
 }
-
 void CDC3::HeightChanged() {
-  if (Check1.value() == 1) HScroll1.setValue(HScroll2.value());
-  UpdateCopyFrame();
+  FrameSliders().HeightChanged(float(Browsed().width()), float(Browsed().height()));
 }
+void CDC3::LeftChanged() { FrameSliders().LeftChanged(); }
+void CDC3::TopChanged() { FrameSliders().TopChanged(); }
 
-void CDC3::LeftChanged() { app::Cdc1().Shape1.setLeft(HScroll4.value()); }
-void CDC3::TopChanged() { app::Cdc1().Shape1.setTop(HScroll5.value()); }
-
-void CDC3::UpdateCopyFrame() {
-  FitCopyFrame(float(Browsed().width()), float(Browsed().height()), HScroll1, HScroll2, HScroll4,
-               HScroll5);
-}
+CopyFrameSliders CDC3::FrameSliders() { return {HScroll1, HScroll2, Check1, HScroll4, HScroll5}; }
 
 void CDC3::Command3_Click() { Run(false); }
 void CDC3::Command1_Click() { Run(true); }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/FormsFwd.h"
+#include "decor/CopyFrame.h"
 #include "decor/SliderRows.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/ControlArray.h"
@@ -30,9 +31,9 @@ class CDC3 : public forms::Form {
   forms::Label Label4{this, "Label4"}, Label5{this, "Label5"}, Label7{this, "Label7"},
       Label9{this, "Label9"}, Label11{this, "Label11"};
   forms::ControlArray<forms::Label> Caption{this, "Caption", 5};  // beside the sliders
-  forms::CommandButton Command3{this, "Command3"};  // "预 览"
-  forms::CommandButton Command1{this, "Command1"};  // "确 定"
-  forms::CommandButton Command2{this, "Command2"};  // "取 消"
+  forms::CommandButton Command3{this, "Command3"};                // "预 览"
+  forms::CommandButton Command1{this, "Command1"};                // "确 定"
+  forms::CommandButton Command2{this, "Command2"};                // "取 消"
 
   static std::span<const SliderRow<CDC3>> Sliders();
 
@@ -53,7 +54,7 @@ class CDC3 : public forms::Form {
 
  private:
   void Run(bool ok);
-  void UpdateCopyFrame();
+  CopyFrameSliders FrameSliders();
 };
 
 }  // namespace tw::decor

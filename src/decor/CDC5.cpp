@@ -20,8 +20,8 @@ namespace {
 
 // The pages' frame captions, page k in Frame1(k).
 constexpr const char* kPageCaptions[] = {
-    "多变背景色", "浑圆背景色", "添加直线", "添加圆形", "轮廓", "扭曲",
-    "扭曲Y",     "重叠",       "平铺",     "添加边框", "马赛克", "添加波线",
+    "多变背景色", "浑圆背景色", "添加直线", "添加圆形", "轮廓",   "扭曲",
+    "扭曲Y",      "重叠",       "平铺",     "添加边框", "马赛克", "添加波线",
 };
 
 // The strip a swatch's colour shows in.
@@ -79,9 +79,9 @@ struct CheckRow {
 };
 
 constexpr CheckRow kChecks[] = {
-    {&CDC5::Check1, 0, "方向", 12, 52, 70},     {&CDC5::Check2, 3, "方向", 290, 56, 70},
+    {&CDC5::Check1, 0, "方向", 12, 52, 70},      {&CDC5::Check2, 3, "方向", 290, 56, 70},
     {&CDC5::Check3, 7, "对齐方式", 12, 24, 100}, {&CDC5::Check4, 9, "阴影1", 12, 80, 80},
-    {&CDC5::Check5, 9, "阴影1", 12, 104, 80},   {&CDC5::Check6, 10, "羽化", 12, 54, 80},
+    {&CDC5::Check5, 9, "阴影1", 12, 104, 80},    {&CDC5::Check6, 10, "羽化", 12, 54, 80},
     {&CDC5::Check7, 11, "方向", 290, 124, 70},
 };
 
@@ -133,8 +133,10 @@ void CDC5::DesignPages() {
     page.setFont(captionFont);
     page.setForeColor(kCaptionColour);
     page.setBackColor(kDialogBackColour);
-    if (i == 4) page.MoveTwips(60, 1290, 5550, 1140);
-    else page.MoveTwips(60, 30, 5550, 2970);
+    if (i == 4)
+      page.MoveTwips(60, 1290, 5550, 1140);
+    else
+      page.MoveTwips(60, 30, 5550, 2970);
     page.setVisible(false);
   }
   SliderCaption[0].setVisible(false);
@@ -217,11 +219,8 @@ void CDC5::Form_Activate() {
   HScroll16.setValue(1);
 }
 
-// The window system's close asks for the dialog as Cancel does.
 void CDC5::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode != forms::kFromControlMenu) return;
-  cancel = 1;
-  Command2_Click();
+  if (CloseAsCancel(cancel, unloadMode)) Command2_Click();
 }
 
 // ------------------------------------------------------------------ buttons
@@ -284,8 +283,10 @@ void CDC5::RedrawGradientStrip() {
 
 void CDC5::RedrawRoundStrip() {
   const auto c1 = int32_t(Label14.backColor()), c2 = int32_t(Label13.backColor());
-  if (SelectedIndex(Option2) == 0) DrawLinearGradient(Pic2, c1, c2, 1);
-  else DrawMirroredGradient(Pic2, c1, c2, 1);
+  if (SelectedIndex(Option2) == 0)
+    DrawLinearGradient(Pic2, c1, c2, 1);
+  else
+    DrawMirroredGradient(Pic2, c1, c2, 1);
 }
 
 }  // namespace tw::decor

@@ -37,29 +37,30 @@ class CDC5 : public forms::Form {
   forms::ControlArray<forms::Frame> Frame1{this, "Frame1", kDecorPages};
 
   // Page 0, gradient background.
-  forms::ControlArray<forms::OptionButton> Option1{this, "Option1", 4};  // 单色 渐变色1 渐变色2 渐变色3
-  forms::CheckBox Check1{this, "Check1"};  // "方向": left to right
-  forms::Label Label3{this, "Label3"};     // colour 1
-  forms::Label Label4{this, "Label4"};     // colour 2
-  forms::Label Label7{this, "Label7"};     // colour 3
-  forms::PictureBox Pic1{this, "Pic1"};    // preview strip
+  forms::ControlArray<forms::OptionButton> Option1{this, "Option1",
+                                                   4};  // 单色 渐变色1 渐变色2 渐变色3
+  forms::CheckBox Check1{this, "Check1"};               // "方向": left to right
+  forms::Label Label3{this, "Label3"};                  // colour 1
+  forms::Label Label4{this, "Label4"};                  // colour 2
+  forms::Label Label7{this, "Label7"};                  // colour 3
+  forms::PictureBox Pic1{this, "Pic1"};                 // preview strip
   forms::HScrollBar HScroll1{this, "HScroll1"};
   forms::Label Label6{this, "Label6"};
   // Page 1, round background.
   forms::ControlArray<forms::OptionButton> Option2{this, "Option2", 2};  // 单色 双色
-  forms::Label Label14{this, "Label14"};   // colour 1, the centre
-  forms::Label Label13{this, "Label13"};   // colour 2
-  forms::PictureBox Pic2{this, "Pic2"};    // preview strip
-  forms::HScrollBar HScroll2{this, "HScroll2"}, HScroll3{this, "HScroll3"}, HScroll4{this, "HScroll4"},
-      HScroll5{this, "HScroll5"}, HScroll6{this, "HScroll6"};
+  forms::Label Label14{this, "Label14"};                                 // colour 1, the centre
+  forms::Label Label13{this, "Label13"};                                 // colour 2
+  forms::PictureBox Pic2{this, "Pic2"};                                  // preview strip
+  forms::HScrollBar HScroll2{this, "HScroll2"}, HScroll3{this, "HScroll3"},
+      HScroll4{this, "HScroll4"}, HScroll5{this, "HScroll5"}, HScroll6{this, "HScroll6"};
   forms::Label Label11{this, "Label11"}, Label19{this, "Label19"}, Label20{this, "Label20"},
       Label21{this, "Label21"}, Label22{this, "Label22"};
   // Page 2, lines.
   forms::ControlArray<forms::OptionButton> Option3{this, "Option3", 6};
-  forms::Label Label24{this, "Label24"};   // line colour
-  forms::HScrollBar HScroll7{this, "HScroll7"}, HScroll8{this, "HScroll8"}, HScroll9{this, "HScroll9"},
-      HScroll10{this, "HScroll10"}, HScroll11{this, "HScroll11"}, HScroll12{this, "HScroll12"},
-      HScroll13{this, "HScroll13"}, HScroll14{this, "HScroll14"};
+  forms::Label Label24{this, "Label24"};  // line colour
+  forms::HScrollBar HScroll7{this, "HScroll7"}, HScroll8{this, "HScroll8"},
+      HScroll9{this, "HScroll9"}, HScroll10{this, "HScroll10"}, HScroll11{this, "HScroll11"},
+      HScroll12{this, "HScroll12"}, HScroll13{this, "HScroll13"}, HScroll14{this, "HScroll14"};
   forms::Label Label26{this, "Label26"}, Label28{this, "Label28"}, Label29{this, "Label29"},
       Label30{this, "Label30"}, Label31{this, "Label31"}, Label32{this, "Label32"},
       Label33{this, "Label33"}, Label34{this, "Label34"};
@@ -74,8 +75,8 @@ class CDC5 : public forms::Form {
   forms::CheckBox Check2{this, "Check2"};  // "方向": each ellipse crossed by its quarter turn
   forms::CommandButton Command4{this, "Command4"};  // "复位"
   // Page 4, contour.
-  forms::Label Label46{this, "Label46"};   // "选色:"
-  forms::Label Label47{this, "Label47"};   // colour
+  forms::Label Label46{this, "Label46"};  // "选色:"
+  forms::Label Label47{this, "Label47"};  // colour
   // Pages 5 and 6, sine warps.
   forms::HScrollBar HScroll23{this, "HScroll23"}, HScroll24{this, "HScroll24"},
       HScroll25{this, "HScroll25"}, HScroll26{this, "HScroll26"};
@@ -108,10 +109,10 @@ class CDC5 : public forms::Form {
       HScroll37{this, "HScroll37"}, HScroll38{this, "HScroll38"}, HScroll39{this, "HScroll39"};
   forms::Label Label62{this, "Label62"}, Label63{this, "Label63"}, Label64{this, "Label64"},
       Label67{this, "Label67"}, Label68{this, "Label68"};
-  forms::Label Label65{this, "Label65"};   // "颜色"
-  forms::Label Label66{this, "Label66"};   // line colour, read by the wave-line routines
+  forms::Label Label65{this, "Label65"};  // "颜色"
+  forms::Label Label66{this, "Label66"};  // line colour, read by the wave-line routines
   forms::ControlArray<forms::OptionButton> Option7{this, "Option7", 3};  // 样式1 … 样式3
-  forms::CheckBox Check7{this, "Check7"};  // "方向": vertical lines
+  forms::CheckBox Check7{this, "Check7"};                                // "方向": vertical lines
 
   // Captions beside the sliders (index: the slider's number) and beside the swatches of pages
   // 0 to 3 (the other two have their own).
@@ -139,8 +140,8 @@ class CDC5 : public forms::Form {
   void Command5_Click();  // page 7 back to its defaults
   // A colour swatch of any page: picks its colour; pages 0 and 1 then redraw their strip.
   void Swatch_Click(forms::Label& swatch);
-  void Option1_Click();   // page 0's strip follows the option
-  void Option2_Click();   // page 1's strip follows the option
+  void Option1_Click();  // page 0's strip follows the option
+  void Option2_Click();  // page 1's strip follows the option
 
  protected:
   void Design() override;

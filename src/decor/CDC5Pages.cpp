@@ -62,7 +62,9 @@ void SizeScratchToLayer() {
   Scratch().setHeight(layer.height());
 }
 
-int32_t ColourOf(const forms::Label& swatch) { return int32_t(forms::TranslateColour(swatch.backColor())); }
+int32_t ColourOf(const forms::Label& swatch) {
+  return int32_t(forms::TranslateColour(swatch.backColor()));
+}
 
 // Reads the layer into the pixel buffer, runs the routine on it and puts it back; a layer that
 // cannot be read is left as it is.
@@ -130,8 +132,10 @@ void CDC5::PaintRoundBackground() {
   const int16_t x = SliderValue(3), y = SliderValue(4), size = SliderValue(5);
   const float aspect = SliderActing(6);
   const int32_t c1 = ColourOf(Label14), c2 = ColourOf(Label13);
-  if (SelectedIndex(Option2) == 0) DrawRadialGradient(Scratch(), x, y, c1, c2, size, aspect);
-  else DrawDoubleRadialGradient(Scratch(), x, y, c1, c2, size, aspect);
+  if (SelectedIndex(Option2) == 0)
+    DrawRadialGradient(Scratch(), x, y, c1, c2, size, aspect);
+  else
+    DrawDoubleRadialGradient(Scratch(), x, y, c1, c2, size, aspect);
   BlendScratchOntoLayer(SliderValue(2));
 }
 
@@ -189,13 +193,15 @@ void CDC5::ApplyContour() {
 void CDC5::ApplyWaveX() {
   float frequency = SliderValue(24);
   const int16_t mode = Option4[0].value() ? 0 : 1;
-  OnPixels([&](effects::PixelBuffer& buf) { effects::WaveX(buf, SliderValue(23), frequency, mode); });
+  OnPixels(
+      [&](effects::PixelBuffer& buf) { effects::WaveX(buf, SliderValue(23), frequency, mode); });
 }
 
 void CDC5::ApplyWaveY() {
   float frequency = SliderValue(25);
   const int16_t mode = Option5[0].value() ? 0 : 1;
-  OnPixels([&](effects::PixelBuffer& buf) { effects::WaveY(buf, SliderValue(26), frequency, mode); });
+  OnPixels(
+      [&](effects::PixelBuffer& buf) { effects::WaveY(buf, SliderValue(26), frequency, mode); });
 }
 
 void CDC5::ApplyEcho() {
@@ -218,8 +224,10 @@ void CDC5::ApplyBlinds() {
   const bool triangle = Check5.value() == 1;
   const int16_t reverse = Check4.value() == 1 ? -1 : 0;
   OnPixels([&](effects::PixelBuffer& buf) {
-    if (triangle) effects::Blinds2(buf, period, direction);
-    else effects::Blinds(buf, period, reverse, direction);
+    if (triangle)
+      effects::Blinds2(buf, period, direction);
+    else
+      effects::Blinds(buf, period, reverse, direction);
   });
 }
 
@@ -227,8 +235,10 @@ void CDC5::ApplyMosaic() {
   const int16_t block = SliderValue(34);
   const bool feather = Check6.value() == 1;
   OnPixels([&](effects::PixelBuffer& buf) {
-    if (feather) effects::MosaicFeather(buf, block, ProgramRandom());
-    else effects::Mosaic(buf, block);
+    if (feather)
+      effects::MosaicFeather(buf, block, ProgramRandom());
+    else
+      effects::Mosaic(buf, block);
   });
 }
 

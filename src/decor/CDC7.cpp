@@ -118,9 +118,7 @@ void CDC7::Form_Load() {
 void CDC7::Form_Activate() { KeepLayerImage(); }
 
 void CDC7::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode != forms::kFromControlMenu) return;
-  cancel = 1;
-  Command2_Click();
+  if (CloseAsCancel(cancel, unloadMode)) Command2_Click();
 }
 
 void CDC7::Command3_Click() { Run(false); }
@@ -145,10 +143,12 @@ void CDC7::Run(bool ok) {
     if (Option1[i].value()) kind = i;
   const int w = int(pic3.scaleWidth()), h = int(pic3.scaleHeight());
   const int x = HScroll3.value(), y = HScroll4.value();
-  for (const BorderRing& ring : BorderRings(KindOf(kind), int16_t(HScroll2.value()),
-                                            int32_t(Label3.backColor()), int32_t(Label4.backColor()))) {
+  for (const BorderRing& ring :
+       BorderRings(KindOf(kind), int16_t(HScroll2.value()), int32_t(Label3.backColor()),
+                   int32_t(Label4.backColor()))) {
     const QRect c = RingCorners(w, h, x, y, ring.inset);
-    pic3.Line(c.left(), c.top(), c.right(), c.bottom(), forms::Colour(ring.colour), forms::LineBox::Box);
+    pic3.Line(c.left(), c.top(), c.right(), c.bottom(), forms::Colour(ring.colour),
+              forms::LineBox::Box);
   }
   BlendScratchOntoLayer(HScroll1.value());
   if (ok) Hide();
@@ -166,9 +166,12 @@ void CDC7::Label4_Click() {
 
 void CDC7::RedrawStrip() {
   const auto c1 = int32_t(Label3.backColor()), c2 = int32_t(Label4.backColor());
-  if (Option1[0].value()) Pic1.setBackColor(forms::Colour(c1));
-  else if (Option1[1].value()) DrawLinearGradient(Pic1, c1, c2, 1);
-  else DrawMirroredGradient(Pic1, c1, c2, 1);
+  if (Option1[0].value())
+    Pic1.setBackColor(forms::Colour(c1));
+  else if (Option1[1].value())
+    DrawLinearGradient(Pic1, c1, c2, 1);
+  else
+    DrawMirroredGradient(Pic1, c1, c2, 1);
 }
 
 }  // namespace tw::decor

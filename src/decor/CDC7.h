@@ -21,13 +21,13 @@ class CDC7 : public forms::Form {
  public:
   CDC7();
 
-  forms::Frame Frame1{this, "Frame1"};  // "边框色"
+  forms::Frame Frame1{this, "Frame1"};                                   // "边框色"
   forms::ControlArray<forms::OptionButton> Option1{this, "Option1", 3};  // 单色 渐变色1 渐变色2
-  forms::Label Label3{this, "Label3"};  // colour 1
-  forms::Label Label4{this, "Label4"};  // colour 2
-  forms::PictureBox Pic1{this, "Pic1"};  // preview strip
-  forms::HScrollBar HScroll1{this, "HScroll1"};  // opacity
-  forms::HScrollBar HScroll2{this, "HScroll2"};  // band width B
+  forms::Label Label3{this, "Label3"};                                   // colour 1
+  forms::Label Label4{this, "Label4"};                                   // colour 2
+  forms::PictureBox Pic1{this, "Pic1"};                                  // preview strip
+  forms::HScrollBar HScroll1{this, "HScroll1"};                          // opacity
+  forms::HScrollBar HScroll2{this, "HScroll2"};                          // band width B
   forms::HScrollBar HScroll3{this, "HScroll3"};  // inset X from the left and right edges
   forms::HScrollBar HScroll4{this, "HScroll4"};  // inset Y from the top and bottom edges
   forms::Label Label6{this, "Label6"}, Label8{this, "Label8"}, Label9{this, "Label9"},

@@ -147,9 +147,7 @@ void CDC8::ListFolder(const char* folder, const char* pattern) {
 }
 
 void CDC8::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode != forms::kFromControlMenu) return;
-  cancel = 1;
-  Command2_Click();
+  if (CloseAsCancel(cancel, unloadMode)) Command2_Click();
 }
 
 // A click on a file loads it as the chosen picture, shows its thumbnail and size and centres the
@@ -167,7 +165,8 @@ void CDC8::File1_Click() {
     Pic2.setPicture(QImage());
     Image1.setPicture(QImage());
     Label4.setCaption(QString());
-    services::MsgBox(QStringLiteral("Invalid picture..."), services::vbOKOnly + services::vbCritical);
+    services::MsgBox(QStringLiteral("Invalid picture..."),
+                     services::vbOKOnly + services::vbCritical);
     return;
   }
   Pic2.setPicture(read.image);
@@ -181,21 +180,15 @@ void CDC8::File1_Click() {
 }
 
 void CDC8::WidthChanged() {
-  if (Check1.value() == 1) HScroll2.setValue(HScroll1.value());
-  FitPasteFrame();
+  FrameSliders().WidthChanged(float(Pic2.width()), float(Pic2.height()));
 }
-
 void CDC8::HeightChanged() {
-  if (Check1.value() == 1) HScroll1.setValue(HScroll2.value());
-  FitPasteFrame();
+  FrameSliders().HeightChanged(float(Pic2.width()), float(Pic2.height()));
 }
+void CDC8::LeftChanged() { FrameSliders().LeftChanged(); }
+void CDC8::TopChanged() { FrameSliders().TopChanged(); }
 
-void CDC8::LeftChanged() { app::Cdc1().Shape1.setLeft(HScroll4.value()); }
-void CDC8::TopChanged() { app::Cdc1().Shape1.setTop(HScroll5.value()); }
-
-void CDC8::FitPasteFrame() {
-  FitCopyFrame(float(Pic2.width()), float(Pic2.height()), HScroll1, HScroll2, HScroll4, HScroll5);
-}
+CopyFrameSliders CDC8::FrameSliders() { return {HScroll1, HScroll2, Check1, HScroll4, HScroll5}; }
 
 void CDC8::Label2_Click() { PickSwatchColour(Label2); }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/FormsFwd.h"
+#include "decor/CopyFrame.h"
 #include "decor/SliderRows.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/ControlArray.h"
@@ -24,9 +25,9 @@ class CDC8 : public forms::Form {
  public:
   CDC8();
 
-  forms::FileListBox File1{this, "File1"};  // the pictures of the mode's folder
-  forms::Image Image1{this, "Image1"};      // thumbnail of the chosen picture
-  forms::Label Label4{this, "Label4"};      // its size, "320 X 240"
+  forms::FileListBox File1{this, "File1"};                      // the pictures of the mode's folder
+  forms::Image Image1{this, "Image1"};                          // thumbnail of the chosen picture
+  forms::Label Label4{this, "Label4"};                          // its size, "320 X 240"
   forms::ControlArray<forms::Frame> Frame1{this, "Frame1", 2};  // 帖图范围, 纹理透明度
   forms::HScrollBar HScroll1{this, "HScroll1"};  // frame width, percent of the picture's
   forms::HScrollBar HScroll2{this, "HScroll2"};  // frame height, percent
@@ -38,11 +39,11 @@ class CDC8 : public forms::Form {
   forms::HScrollBar HScroll6{this, "HScroll6"};  // opacity of the texture
   forms::Label Label3{this, "Label3"}, Label5{this, "Label5"}, Label7{this, "Label7"},
       Label9{this, "Label9"}, Label11{this, "Label11"}, Label15{this, "Label15"};
-  forms::PictureBox Pic2{this, "Pic2"};  // the chosen picture (hidden)
+  forms::PictureBox Pic2{this, "Pic2"};                           // the chosen picture (hidden)
   forms::ControlArray<forms::Label> Caption{this, "Caption", 7};  // beside sliders and swatch
-  forms::CommandButton Command3{this, "Command3"};  // "预 览"
-  forms::CommandButton Command1{this, "Command1"};  // "确 定"
-  forms::CommandButton Command2{this, "Command2"};  // "取 消"
+  forms::CommandButton Command3{this, "Command3"};                // "预 览"
+  forms::CommandButton Command1{this, "Command1"};                // "确 定"
+  forms::CommandButton Command2{this, "Command2"};                // "取 消"
 
   static std::span<const SliderRow<CDC8>> Sliders();
 
@@ -65,7 +66,7 @@ class CDC8 : public forms::Form {
 
  private:
   void Run(bool ok);
-  void FitPasteFrame();
+  CopyFrameSliders FrameSliders();
   // Points the file list at a folder of the program with a pattern; a folder that is missing
   // lists nothing.
   void ListFolder(const char* folder, const char* pattern);

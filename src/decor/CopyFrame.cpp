@@ -33,10 +33,12 @@ void CentreCopyFrame(double w, double h) {
 }
 
 void FitCopyFrame(float w, float h, const forms::ScrollBar& widthPercent,
-                  const forms::ScrollBar& heightPercent, forms::ScrollBar& left, forms::ScrollBar& top) {
+                  const forms::ScrollBar& heightPercent, forms::ScrollBar& left,
+                  forms::ScrollBar& top) {
   app::SharedState& s = app::Shared();
   PassOver([&] {
-    const QSize size = CopySize(w, h, int16_t(widthPercent.value()), int16_t(heightPercent.value()));
+    const QSize size =
+        CopySize(w, h, int16_t(widthPercent.value()), int16_t(heightPercent.value()));
     s.CopyW = size.width();
     s.CopyH = size.height();
   });
@@ -49,5 +51,18 @@ QRect CopyFrameRect() {
   const forms::Shape& f = Frame();
   return QRect(CInt(f.left()), CInt(f.top()), CInt(f.width()), CInt(f.height()));
 }
+
+void CopyFrameSliders::WidthChanged(float w, float h) {
+  if (tied.value() == 1) height.setValue(width.value());
+  FitCopyFrame(w, h, width, height, left, top);
+}
+
+void CopyFrameSliders::HeightChanged(float w, float h) {
+  if (tied.value() == 1) width.setValue(height.value());
+  FitCopyFrame(w, h, width, height, left, top);
+}
+
+void CopyFrameSliders::LeftChanged() { Frame().setLeft(left.value()); }
+void CopyFrameSliders::TopChanged() { Frame().setTop(top.value()); }
 
 }  // namespace tw::decor

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <cstdint>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/ScrollBar.h"
 
 namespace tw::decor {
@@ -26,9 +27,28 @@ void CentreCopyFrame(double w, double h);
 // puts the edge on that whole value. A value outside a slider's range leaves that slider, its
 // label and the frame's centred edge as they were.
 void FitCopyFrame(float w, float h, const forms::ScrollBar& widthPercent,
-                  const forms::ScrollBar& heightPercent, forms::ScrollBar& left, forms::ScrollBar& top);
+                  const forms::ScrollBar& heightPercent, forms::ScrollBar& left,
+                  forms::ScrollBar& top);
 
 // The frame's rectangle in whole layer pixels (each edge and size rounded half to even).
 QRect CopyFrameRect();
+
+// The frame's sliders on a dialog: the width and height percentages, the box that ties them,
+// and the X and Y sliders.
+struct CopyFrameSliders {
+  forms::ScrollBar& width;
+  forms::ScrollBar& height;
+  forms::CheckBox& tied;
+  forms::ScrollBar& left;
+  forms::ScrollBar& top;
+
+  // A percentage changed: with the two tied the other takes the value (its own Change follows
+  // when that differs), then the frame is fitted to a picture of w × h.
+  void WidthChanged(float w, float h);
+  void HeightChanged(float w, float h);
+  // The X or Y slider puts the frame's left or top edge on its value.
+  void LeftChanged();
+  void TopChanged();
+};
 
 }  // namespace tw::decor

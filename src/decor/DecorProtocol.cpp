@@ -56,6 +56,12 @@ bool PickSwatchColour(forms::Label& swatch) {
   return true;
 }
 
+bool CloseAsCancel(int& cancel, int unloadMode) {
+  if (unloadMode != forms::kFromControlMenu) return false;
+  cancel = 1;
+  return true;
+}
+
 void ApplyDecorDialogLook(forms::Form& dialog) {
   app::ApplyDialogLook(dialog);
   dialog.setControlBox(false);

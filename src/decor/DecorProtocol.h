@@ -44,6 +44,11 @@ void BlendScratchOntoLayer(int step);
 // nothing and answers false.
 bool PickSwatchColour(forms::Label& swatch);
 
+// The window system's close of a dialog (there is no close box, but the window manager may
+// offer one): the dialog is not unloaded, and the answer true tells it to cancel as its Cancel
+// button does.
+bool CloseAsCancel(int& cancel, int unloadMode);
+
 // The common look: a fixed tool window without control box, minimise and maximise buttons,
 // kept out of the task bar, measured in pixels, dark blue-brown.
 void ApplyDecorDialogLook(forms::Form& dialog);
@@ -60,8 +65,7 @@ template <class Step>
 void PassOver(Step&& step) {
   try {
     step();
-  } catch (const VbError&) {
-  }
+  } catch (const VbError&) {}
 }
 
 }  // namespace tw::decor

@@ -47,7 +47,8 @@ void DrawLinearGradient(forms::PictureBox& target, int32_t colour1, int32_t colo
 
 void DrawMirroredGradient(forms::PictureBox& target, int32_t colour1, int32_t colour2,
                           int32_t direction) {
-  PaintLines(target, [&](raster::Dc& dc) { DrawMirroredGradient(dc, colour1, colour2, direction); });
+  PaintLines(target,
+             [&](raster::Dc& dc) { DrawMirroredGradient(dc, colour1, colour2, direction); });
 }
 
 void DrawThreeColourGradient(forms::PictureBox& target, int32_t colour1, int32_t colour2,
@@ -59,9 +60,8 @@ void DrawThreeColourGradient(forms::PictureBox& target, int32_t colour1, int32_t
 
 void DrawRadialGradient(forms::PictureBox& target, int16_t x, int16_t y, int32_t colour1,
                         int32_t colour2, int16_t size, float aspect) {
-  PaintRings(target, [&](raster::Dc& dc) {
-    DrawRadialGradient(dc, x, y, colour1, colour2, size, aspect);
-  });
+  PaintRings(target,
+             [&](raster::Dc& dc) { DrawRadialGradient(dc, x, y, colour1, colour2, size, aspect); });
 }
 
 void DrawDoubleRadialGradient(forms::PictureBox& target, int16_t x, int16_t y, int32_t colour1,

@@ -94,8 +94,10 @@ void Ring(raster::Dc& dc, int16_t x, int16_t y, int radius, float aspect, const 
 QRect EllipseBounds(double x, double y, double radius, double aspect) {
   const double r = std::abs(radius);
   double rx = r, ry = r;
-  if (aspect > 1.0) rx = r / aspect;
-  else ry = r * std::abs(aspect);
+  if (aspect > 1.0)
+    rx = r / aspect;
+  else
+    ry = r * std::abs(aspect);
   const int l = int(std::nearbyint(x - rx)), t = int(std::nearbyint(y - ry));
   const int right = int(std::nearbyint(x + rx)) + 1, bottom = int(std::nearbyint(y + ry)) + 1;
   return QRect(l, t, right - l, bottom - t);

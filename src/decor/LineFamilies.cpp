@@ -7,12 +7,8 @@ std::vector<QLine> FamilyLines(LineFamily family, const LineSettings& s, int pic
   for (int i = 0; i < s.count; ++i) {
     const int d = s.spacing * i;
     switch (family) {
-      case LineFamily::Horizontal:
-        lines.emplace_back(s.x0, s.y0 + d, s.x0 + s.lx, s.y0 + d);
-        break;
-      case LineFamily::Vertical:
-        lines.emplace_back(s.x0 + d, s.y0, s.x0 + d, s.y0 + s.ly);
-        break;
+      case LineFamily::Horizontal: lines.emplace_back(s.x0, s.y0 + d, s.x0 + s.lx, s.y0 + d); break;
+      case LineFamily::Vertical: lines.emplace_back(s.x0 + d, s.y0, s.x0 + d, s.y0 + s.ly); break;
       case LineFamily::LeftSlant:
         lines.emplace_back(s.x0 + d, s.y0, s.x0 + d - s.lx, s.y0 + s.lx);
         break;

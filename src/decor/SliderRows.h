@@ -56,8 +56,8 @@ struct SliderRow {
 
 // The row of a given slider (null when the slider has no row).
 template <class Dialog>
-const SliderRow<Dialog>* RowOf(std::span<const SliderRow<Dialog>> rows, const forms::HScrollBar& bar,
-                               const Dialog& dialog) {
+const SliderRow<Dialog>* RowOf(std::span<const SliderRow<Dialog>> rows,
+                               const forms::HScrollBar& bar, const Dialog& dialog) {
   for (const SliderRow<Dialog>& r : rows)
     if (&(dialog.*r.bar) == &bar) return &r;
   return nullptr;

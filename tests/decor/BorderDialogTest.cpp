@@ -33,7 +33,8 @@ std::vector<int> Reds(const std::vector<BorderRing>& rings) {
 }
 
 TEST(Borders, DefaultTwinGradientDriftsByItsRoundedSteps) {
-  const auto rings = FinalColours(BorderRings(BorderKind::TwinGradient, 30, 0x0061055C, 0x00FD6CEB));
+  const auto rings =
+      FinalColours(BorderRings(BorderKind::TwinGradient, 30, 0x0061055C, 0x00FD6CEB));
   ASSERT_EQ(rings.size(), 31u);  // insets 0 … 30
   EXPECT_EQ(rings.at(0), Rgb(92, 5, 97));
   EXPECT_EQ(rings.at(30), Rgb(92, 5, 97));
@@ -60,7 +61,12 @@ TEST(Borders, RampsOfEachKind) {
       // Steps of 1/3 never change the channel.
       {"gradient 100 → 110 over 30", BorderKind::Gradient, 30, 100, 110, std::vector<int>(31, 100)},
       // Steps of 255 / 3.5: 0, 73, 146, 219, then 292 kept at 255; inset 3 is covered by 255.
-      {"twin 0 → 255 over 7", BorderKind::TwinGradient, 7, 0, 255, {0, 73, 146, 255, 255, 146, 73, 0}},
+      {"twin 0 → 255 over 7",
+       BorderKind::TwinGradient,
+       7,
+       0,
+       255,
+       {0, 73, 146, 255, 255, 146, 73, 0}},
       // 127.5 to even is 128, then 255.5 to 256, drawn as 255.
       {"gradient 0 → 255 over 2", BorderKind::Gradient, 2, 0, 255, {0, 128, 255}},
   };

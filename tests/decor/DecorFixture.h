@@ -62,7 +62,6 @@ class DecorTest : public CommandsTest {
   }
 };
 
-
 // The colour 0x00BBGGRR of a pixel.
 inline uint32_t ColourAt(const QImage& img, int x, int y) {
   const QRgb p = img.pixel(x, y);

@@ -113,7 +113,7 @@ TEST(Gradients, RadialPaintersRingColours) {
     std::vector<int> axis;
     for (int d = 0; d <= 11; ++d) axis.push_back(c.red(12 + d, 12));
     EXPECT_EQ(axis, (std::vector<int>{26, 51, 76, 102, 128, 153, 178, 204, 230, 255, 255, 255}));
-    EXPECT_EQ(c.red(0, 0), 255);   // colour 2 everywhere else
+    EXPECT_EQ(c.red(0, 0), 255);  // colour 2 everywhere else
     EXPECT_EQ(c.red(29, 24), 255);
   }
   {
@@ -132,8 +132,8 @@ TEST(Gradients, RadialPaintersRingColours) {
 TEST(Gradients, RadialPainterAccumulatesInSinglePrecision) {
   Canvas c(50, 50);
   DrawRadialGradient(c.dc, 25, 25, 0, 1, 20, 1.0f);
-  EXPECT_EQ(c.red(25 + 8, 25), 0);   // ring 9
-  EXPECT_EQ(c.red(25 + 9, 25), 1);   // ring 10
+  EXPECT_EQ(c.red(25 + 8, 25), 0);  // ring 9
+  EXPECT_EQ(c.red(25 + 9, 25), 1);  // ring 10
 }
 
 // Size 27: k runs to 14 (13.5 to even), one step past half way, so the last pair's red would

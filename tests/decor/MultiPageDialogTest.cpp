@@ -116,9 +116,9 @@ TEST_F(DecorTest, ActivationCentresTheRoundBackground) {
     const char* labelX;
   };
   const Case cases[] = {
-      {870, 581, 435, 290, "435"},  // 290.5 to even
-      {726, 871, 363, 436, "363"},  // 435.5 to even
-      {1003, 500, 363, 250, "363"}, // 501.5 → 502 is past 500: X stays
+      {870, 581, 435, 290, "435"},   // 290.5 to even
+      {726, 871, 363, 436, "363"},   // 435.5 to even
+      {1003, 500, 363, 250, "363"},  // 501.5 → 502 is past 500: X stays
       {1001, 2, 500, 1, "500"},
   };
   for (const Case& c : cases) {
@@ -158,14 +158,22 @@ TEST_F(DecorTest, ValueLabelsWriteTheirFormats) {
     const char* shown;
   };
   const Case cases[] = {
-      {&CDC5::HScroll29, &CDC5::Label56, -100, "-100"}, {&CDC5::HScroll29, &CDC5::Label56, -5, "-005"},
-      {&CDC5::HScroll30, &CDC5::Label57, 7, "007"},     {&CDC5::HScroll24, &CDC5::Label50, 20, "2.0"},
-      {&CDC5::HScroll25, &CDC5::Label51, 7, "0.7"},     {&CDC5::HScroll6, &CDC5::Label22, 10, "1.00"},
-      {&CDC5::HScroll19, &CDC5::Label39, 3, "0.30"},    {&CDC5::HScroll1, &CDC5::Label6, 1, "010 %"},
-      {&CDC5::HScroll38, &CDC5::Label67, 10, "100 %"},  {&CDC5::HScroll28, &CDC5::Label55, 7, "07 %"},
-      {&CDC5::HScroll13, &CDC5::Label33, 12, "12"},     {&CDC5::HScroll16, &CDC5::Label36, 3, "3"},
-      {&CDC5::HScroll39, &CDC5::Label68, 4, "04"},      {&CDC5::HScroll31, &CDC5::Label60, 10, "10"},
-      {&CDC5::HScroll10, &CDC5::Label30, 800, "800"},   {&CDC5::HScroll33, &CDC5::Label59, 2, "002"},
+      {&CDC5::HScroll29, &CDC5::Label56, -100, "-100"},
+      {&CDC5::HScroll29, &CDC5::Label56, -5, "-005"},
+      {&CDC5::HScroll30, &CDC5::Label57, 7, "007"},
+      {&CDC5::HScroll24, &CDC5::Label50, 20, "2.0"},
+      {&CDC5::HScroll25, &CDC5::Label51, 7, "0.7"},
+      {&CDC5::HScroll6, &CDC5::Label22, 10, "1.00"},
+      {&CDC5::HScroll19, &CDC5::Label39, 3, "0.30"},
+      {&CDC5::HScroll1, &CDC5::Label6, 1, "010 %"},
+      {&CDC5::HScroll38, &CDC5::Label67, 10, "100 %"},
+      {&CDC5::HScroll28, &CDC5::Label55, 7, "07 %"},
+      {&CDC5::HScroll13, &CDC5::Label33, 12, "12"},
+      {&CDC5::HScroll16, &CDC5::Label36, 3, "3"},
+      {&CDC5::HScroll39, &CDC5::Label68, 4, "04"},
+      {&CDC5::HScroll31, &CDC5::Label60, 10, "10"},
+      {&CDC5::HScroll10, &CDC5::Label30, 800, "800"},
+      {&CDC5::HScroll33, &CDC5::Label59, 2, "002"},
   };
   for (const Case& c : cases) {
     (d.*c.bar).setValue(c.value);
@@ -181,9 +189,9 @@ TEST_F(DecorTest, LoadSetsTheStartValuesAndEveryLabel) {
   for (const auto& row : CDC5::Sliders())
     EXPECT_EQ((d.*row.label).caption(), tw::decor::FormatValue((d.*row.bar).value(), row.format))
         << row.caption;
-  const std::vector<int> expected = {5, 5, 0, 0, 250, 10, 5, 0, 0, 250, 250, 10, 1, 25, 50, 1, 10,
-                                     25, 10, 800, 0, 5, 50, 20, 20, 50, 5, 10, 0, 0, 3, 3, 25, 10,
-                                     25, 50, 20, 5, 1};
+  const std::vector<int> expected = {5,  5,  0, 0,  250, 10, 5,   0,  0,  250, 250, 10, 1,
+                                     25, 50, 1, 10, 25,  10, 800, 0,  5,  50,  20,  20, 50,
+                                     5,  10, 0, 0,  3,   3,  25,  10, 25, 50,  20,  5,  1};
   EXPECT_EQ(SliderValues(d), expected);  // 1602 / 2 = 801 is past 800: Y keeps its 0
   EXPECT_EQ(d.Label54.caption(), "05");
   EXPECT_EQ(d.Label55.caption(), "10 %");

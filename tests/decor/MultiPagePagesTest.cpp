@@ -30,7 +30,8 @@ CDC5& ShowPage(int page) {
   return d;
 }
 
-QImage OnBuffer(const QImage& picture, const std::function<void(tw::effects::PixelBuffer&)>& routine) {
+QImage OnBuffer(const QImage& picture,
+                const std::function<void(tw::effects::PixelBuffer&)>& routine) {
   tw::effects::PixelBuffer buf;
   EXPECT_TRUE(buf.Load(picture));
   routine(buf);
@@ -131,7 +132,8 @@ TEST_F(DecorTest, LinesPage) {
     d.Option3[c.option].setValue(true);
     d.Command3_Click();
     const QImage img = LayerImage();
-    for (const Probe& p : c.probes) EXPECT_EQ(ColourAt(img, p.x, p.y), p.colour) << p.x << "," << p.y;
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(ColourAt(img, p.x, p.y), p.colour) << p.x << "," << p.y;
   }
   // The line width applies while drawing and goes back to 1.
   d.Option3[0].setValue(true);
@@ -198,18 +200,43 @@ TEST_F(DecorTest, EffectPagesPassTheirControlsInTheRoutinesOrder) {
   };
   const Case cases[] = {
       {"contour", 4,
-       [&](CDC5&) { services.dialogs.ChooseColor(0x203040); tw::decor::Cdc5().Label47.userClick(); },
-       [&] { return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Contour(b, 0x203040); }); }},
+       [&](CDC5&) {
+         services.dialogs.ChooseColor(0x203040);
+         tw::decor::Cdc5().Label47.userClick();
+       },
+       [&] {
+         return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Contour(b, 0x203040); });
+       }},
       {"wave x", 5,
-       [](CDC5& d) { d.HScroll23.setValue(7); d.HScroll24.setValue(33); d.Option4[1].setValue(true); },
-       [&] { return OnBuffer(original, [](PixelBuffer& b) { float f = 33; tw::effects::WaveX(b, 7, f, 1); }); }},
+       [](CDC5& d) {
+         d.HScroll23.setValue(7);
+         d.HScroll24.setValue(33);
+         d.Option4[1].setValue(true);
+       },
+       [&] {
+         return OnBuffer(original, [](PixelBuffer& b) {
+           float f = 33;
+           tw::effects::WaveX(b, 7, f, 1);
+         });
+       }},
       {"wave y", 6,
-       [](CDC5& d) { d.HScroll26.setValue(9); d.HScroll25.setValue(41); },
-       [&] { return OnBuffer(original, [](PixelBuffer& b) { float f = 41; tw::effects::WaveY(b, 9, f, 0); }); }},
+       [](CDC5& d) {
+         d.HScroll26.setValue(9);
+         d.HScroll25.setValue(41);
+       },
+       [&] {
+         return OnBuffer(original, [](PixelBuffer& b) {
+           float f = 41;
+           tw::effects::WaveY(b, 9, f, 0);
+         });
+       }},
       {"echo", 7,
        [](CDC5& d) {
-         d.HScroll27.setValue(3); d.HScroll28.setValue(20); d.HScroll29.setValue(-7);
-         d.HScroll30.setValue(5); d.Check3.setValue(1);
+         d.HScroll27.setValue(3);
+         d.HScroll28.setValue(20);
+         d.HScroll29.setValue(-7);
+         d.HScroll30.setValue(5);
+         d.Check3.setValue(1);
        },
        [&] {
          QImage img = original.copy();
@@ -218,7 +245,10 @@ TEST_F(DecorTest, EffectPagesPassTheirControlsInTheRoutinesOrder) {
          return img;
        }},
       {"tile", 8,
-       [](CDC5& d) { d.HScroll31.setValue(2); d.HScroll32.setValue(4); },
+       [](CDC5& d) {
+         d.HScroll31.setValue(2);
+         d.HScroll32.setValue(4);
+       },
        [&] {
          QImage img = original.copy();
          tw::raster::StretchMode mode = tw::raster::StretchMode::BlackOnWhite;
@@ -226,25 +256,36 @@ TEST_F(DecorTest, EffectPagesPassTheirControlsInTheRoutinesOrder) {
          return img;
        }},
       {"blinds", 9,
-       [](CDC5& d) { d.HScroll33.setValue(6); d.Option6[1].setValue(true); d.Check4.setValue(1); },
-       [&] { return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Blinds(b, 6, -1, -1); }); }},
+       [](CDC5& d) {
+         d.HScroll33.setValue(6);
+         d.Option6[1].setValue(true);
+         d.Check4.setValue(1);
+       },
+       [&] {
+         return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Blinds(b, 6, -1, -1); });
+       }},
       // The lower "阴影1" chooses the triangle ramp whatever the upper one says.
-      {"blinds2", 9,
-       [](CDC5& d) { d.Check5.setValue(1); },
+      {"blinds2", 9, [](CDC5& d) { d.Check5.setValue(1); },
        [&] { return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Blinds2(b, 6, -1); }); }},
-      {"mosaic", 10,
-       [](CDC5& d) { d.HScroll34.setValue(3); },
+      {"mosaic", 10, [](CDC5& d) { d.HScroll34.setValue(3); },
        [&] { return OnBuffer(original, [](PixelBuffer& b) { tw::effects::Mosaic(b, 3); }); }},
       {"feathered mosaic", 10,
-       [&](CDC5& d) { draws = tw::ScriptedRandom({0.1f, 0.7f, 0.35f}); d.Check6.setValue(1); },
+       [&](CDC5& d) {
+         draws = tw::ScriptedRandom({0.1f, 0.7f, 0.35f});
+         d.Check6.setValue(1);
+       },
        [&] {
          tw::ScriptedRandom same({0.1f, 0.7f, 0.35f});
          return OnBuffer(original, [&](PixelBuffer& b) { tw::effects::MosaicFeather(b, 3, same); });
        }},
       {"wave lines", 11,
        [](CDC5& d) {
-         d.HScroll35.setValue(9); d.HScroll36.setValue(4); d.HScroll37.setValue(33);
-         d.HScroll38.setValue(7); d.HScroll39.setValue(2); d.Option7[2].setValue(true);
+         d.HScroll35.setValue(9);
+         d.HScroll36.setValue(4);
+         d.HScroll37.setValue(33);
+         d.HScroll38.setValue(7);
+         d.HScroll39.setValue(2);
+         d.Option7[2].setValue(true);
          d.Check7.setValue(1);
        },
        [&] {

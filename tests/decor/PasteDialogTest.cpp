@@ -53,8 +53,8 @@ TEST(CopyFrame, CopySizeRoundsHalvesToEven) {
     int16_t percent;
     int expected;
   };
-  const Case cases[] = {{4, 10, 0}, {35, 10, 4}, {25, 10, 2}, {15, 10, 2}, {3, 50, 2}, {5, 50, 2},
-                        {50, 100, 50}, {7, 300, 21}};
+  const Case cases[] = {{4, 10, 0}, {35, 10, 4}, {25, 10, 2},   {15, 10, 2},
+                        {3, 50, 2}, {5, 50, 2},  {50, 100, 50}, {7, 300, 21}};
   for (const Case& c : cases)
     EXPECT_EQ(tw::decor::CopySize(c.w, c.w, c.percent, c.percent), QSize(c.expected, c.expected))
         << c.w << " at " << c.percent;

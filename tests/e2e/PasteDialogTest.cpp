@@ -23,7 +23,8 @@ QImage Stamp(int size, QRgb colour) {
   const double r = size / 2.0;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if ((x + 0.5 - r) * (x + 0.5 - r) + (y + 0.5 - r) * (y + 0.5 - r) < r * r * 0.8) img.setPixel(x, y, colour);
+      if ((x + 0.5 - r) * (x + 0.5 - r) + (y + 0.5 - r) * (y + 0.5 - r) < r * r * 0.8)
+        img.setPixel(x, y, colour);
   return img;
 }
 

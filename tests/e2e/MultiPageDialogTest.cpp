@@ -28,6 +28,9 @@ TEST_F(ProgramTest, GradientPagePreviewsOnTheLayerAndCancels) {
   bool drove = false;
   e2e::DriveWhenShown(d, [&] {
     drove = true;
+    // 6180 x 3945 twips less the tool window's frame and title bar.
+    EXPECT_EQ(d.window()->size(), QSize(406, 241));
+    EXPECT_TRUE(d.isModal());
     EXPECT_TRUE(d.Frame1[0].visible());
     const QImage plainStrip = d.Pic1.image();
     ClickButton(d.Option1[1]);

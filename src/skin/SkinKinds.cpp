@@ -107,9 +107,10 @@ QString ToolkitClassName(const QWidget* w) {
   return {};
 }
 
+// The item area of a horizontal header (a vertical one is not a header of the platform's).
 bool IsHeaderArea(const QWidget* w) {
   const auto* header = qobject_cast<const QHeaderView*>(w->parentWidget());
-  return header && header->viewport() == w;
+  return header && header->viewport() == w && header->orientation() == Qt::Horizontal;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "skin/ButtonSkin.h"
+#include "skin/ControlSkin.h"
 
 namespace tw::skin {
 
@@ -84,6 +85,25 @@ class ApplicationWatch final : public QObject {
 
 }  // namespace
 
+// ------------------------------------------------------------------ kinds
+
+namespace {
+
+// Kinds whose look follows the mouse (and their properties with it).
+bool FollowsInput(Kind k) {
+  switch (k) {
+    case Kind::PushButton:
+    case Kind::ComboBox:
+    case Kind::DriveList:
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::Header: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 // ------------------------------------------------------------------ module state
 
 SkinLayer::SkinLayer() = default;
@@ -135,6 +155,7 @@ int32_t SkinLayer::attach(QWidget* window) {
     case Kind::OptionButton:
       SetProp(window, "MOUSEFLAG", 0);
       SetProp(window, "OLDSTATE", 0);
+      AttachControl(w);
       break;
     case Kind::Header:
       SetProp(window, "MOUSEFLAG", 0);
@@ -143,7 +164,7 @@ int32_t SkinLayer::attach(QWidget* window) {
       break;
     default: break;
   }
-  if (w.kind != Kind::Form && w.kind != Kind::Other && !window->testAttribute(Qt::WA_Hover)) {
+  if (FollowsInput(w.kind) && !window->testAttribute(Qt::WA_Hover)) {
     window->setAttribute(Qt::WA_Hover);
     w.hoverSet = true;
   }
@@ -172,6 +193,7 @@ int32_t SkinLayer::remove(QWidget* window) {
     case Kind::OptionButton:
       RemoveProp(window, "MOUSEFLAG");
       RemoveProp(window, "OLDSTATE");
+      DetachControl(*w);
       break;
     case Kind::Header:
       for (const char* name : {"MOUSEFLAG", "HDINDEX", "HMINDEX"}) RemoveProp(window, name);
@@ -247,51 +269,57 @@ Message MouseMessage(QWidget* w, QEvent* e, int id, QPointF pos, Qt::MouseButton
   return {e, id, MouseKeys(buttons), MakeLongOf(p.x(), p.y()), w->mapToGlobal(p)};
 }
 
-// Kinds whose windows follow the mouse and the space bar.
-bool FollowsInput(Kind k) { return k == Kind::PushButton; }
-// Kinds the skin draws on.
-bool Painted(Kind k) { return k == Kind::PushButton; }
 
 }  // namespace
 
 bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
   SkinnedWindow* r = find(w);
   if (!r) return false;
+  const Kind kind = r->kind;
   switch (event->type()) {
     case QEvent::DeferredDelete:
       remove(w);
       return false;
     case QEvent::Paint:
-      if (!Painted(r->kind)) return false;
+      if (!SkinPaints(*r)) return false;
       paintWidget(w, event);
       return true;
     case QEvent::Show:
-      if (!Painted(r->kind)) return false;
+      if (kind == Kind::DropDownList) DropDownListShown(*r, true);
+      if (!FollowsInput(kind)) return false;
       passOn(w, event);
       if (SkinnedWindow* again = find(w)) onPaint(*again);
       return true;
+    case QEvent::Hide:
+      if (kind == Kind::DropDownList) DropDownListShown(*r, false);
+      return false;
     case QEvent::Resize:
-      if (!Painted(r->kind)) return false;
+      if (!FollowsInput(kind)) return false;
       onSize(w, event);
       return true;
+    case QEvent::Move:
+      if (kind != Kind::ComboBox && kind != Kind::DriveList) return false;
+      passOn(w, event);
+      if (SkinnedWindow* again = find(w)) ControlWindowPosChanging(*again);
+      return true;
     case QEvent::EnabledChange:
-      if (r->kind != Kind::PushButton) return false;
+      if (kind != Kind::PushButton) return false;
       onEnable(w, event);
       return true;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-      if (r->kind != Kind::PushButton) return false;
+      if (kind != Kind::PushButton && kind != Kind::OptionButton) return false;
       onFocus(w, event);
       return true;
     case QEvent::HoverMove: {
-      if (!FollowsInput(r->kind) || QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+      if (!FollowsInput(kind) || QGuiApplication::mouseButtons() != Qt::NoButton) return false;
       Message m = MouseMessage(w, event, kWmMouseMove, static_cast<QHoverEvent*>(event)->position(), {});
       onMouse(w, m);
       return true;
     }
     case QEvent::MouseMove: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (!FollowsInput(r->kind) || me->buttons() == Qt::NoButton) return false;
+      if (!FollowsInput(kind) || me->buttons() == Qt::NoButton) return false;
       Message m = MouseMessage(w, event, kWmMouseMove, me->position(), me->buttons());
       onMouse(w, m);
       return true;
@@ -300,10 +328,12 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (me->button() != Qt::LeftButton || !FollowsInput(r->kind)) return false;
+      if (me->button() != Qt::LeftButton) return false;
       const int id = event->type() == QEvent::MouseButtonPress     ? kWmLButtonDown
                      : event->type() == QEvent::MouseButtonRelease ? kWmLButtonUp
                                                                    : kWmLButtonDblClk;
+      // Every kind takes part in a release: it refreshes the check boxes beside the window.
+      if (!FollowsInput(kind) && id != kWmLButtonUp) return false;
       Message m = MouseMessage(w, event, id, me->position(), me->buttons());
       onMouse(w, m);
       return true;
@@ -311,7 +341,8 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(event);
-      if (ke->key() != Qt::Key_Space || !FollowsInput(r->kind)) return false;
+      if (ke->key() != Qt::Key_Space) return false;
+      if (kind != Kind::PushButton && kind != Kind::CheckBox && kind != Kind::OptionButton) return false;
       // The releases of a held key's repeats are not key-ups.
       if (event->type() == QEvent::KeyRelease && ke->isAutoRepeat()) return false;
       Message m{event, event->type() == QEvent::KeyPress ? kWmKeyDown : kWmKeyUp, kVkSpace, 0, {}};
@@ -327,7 +358,7 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
     }
     case QEvent::Timer: {
       const int id = static_cast<QTimerEvent*>(event)->timerId();
-      if (r->kind != Kind::PushButton || id == 0 || id != Prop(w, "TIMERID")) return false;
+      if (kind != Kind::PushButton || id == 0 || id != Prop(w, "TIMERID")) return false;
       Message m{event, kWmTimer, id, 0, {}};
       onTimer(w, m);
       return true;
@@ -340,16 +371,28 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
 
 void SkinLayer::onPaint(SkinnedWindow& w) {
   if (w.kind == Kind::PushButton) ButtonPaint(w);
+  else ControlPaint(w);
   w.widget->update();
 }
 
 void SkinLayer::paintWidget(QWidget* w, QEvent* event) {
   SkinnedWindow* r = find(w);
-  if (r->kind == Kind::PushButton && IsDrawn(*r)) {
+  if (r->kind == Kind::PushButton) {
+    if (!IsDrawn(*r)) {
+      passOn(w, event);
+      return;
+    }
     if (r->shown) QPainter(w).drawImage(0, 0, r->shown->image());
     return;
   }
-  passOn(w, event);
+  if (!PaintsInstead(*r)) {
+    QPointer<QWidget> guard(w);
+    passOn(w, event);
+    r = guard ? find(w) : nullptr;
+    if (!r) return;
+  }
+  QPainter p(w);
+  PaintControl(*r, p);
 }
 
 void SkinLayer::onSize(QWidget* w, QEvent* event) {
@@ -357,6 +400,7 @@ void SkinLayer::onSize(QWidget* w, QEvent* event) {
   SkinnedWindow* r = find(w);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonSize(*r);
+  ControlWindowPosChanging(*r);
   onPaint(*r);
 }
 
@@ -367,7 +411,10 @@ void SkinLayer::onEnable(QWidget* w, QEvent* event) {
 
 void SkinLayer::onFocus(QWidget* w, QEvent* event) {
   passOn(w, event);
-  if (SkinnedWindow* r = find(w)) ButtonFocus(*r);
+  SkinnedWindow* r = find(w);
+  if (!r) return;
+  if (r->kind == Kind::PushButton) ButtonFocus(*r);
+  else ControlFocus(*r);
 }
 
 void SkinLayer::onMouse(QWidget* w, Message& m) {
@@ -376,13 +423,17 @@ void SkinLayer::onMouse(QWidget* w, Message& m) {
   SkinnedWindow* r = guard ? find(w) : nullptr;
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonMouse(*r, m);
+  else ControlMouse(*r, m);
+  if (m.id == kWmLButtonUp && guard) RefreshChecks(w);
 }
 
 void SkinLayer::onKey(QWidget* w, Message& m) {
   QPointer<QWidget> guard(w);
   passOn(w, m.event);
   SkinnedWindow* r = guard ? find(w) : nullptr;
-  if (r && r->kind == Kind::PushButton) ButtonKey(*r, m);
+  if (!r) return;
+  if (r->kind == Kind::PushButton) ButtonKey(*r, m);
+  else ControlKey(*r, m);
 }
 
 void SkinLayer::onTimer(QWidget* w, Message& m) {
@@ -394,7 +445,9 @@ void SkinLayer::onMouseLeave(QWidget* w, Message& m) {
   QPointer<QWidget> guard(w);
   passOn(w, m.event);
   SkinnedWindow* r = guard ? find(w) : nullptr;
-  if (r && r->kind == Kind::PushButton) ButtonMouseLeave(*r);
+  if (!r) return;
+  if (r->kind == Kind::PushButton) ButtonMouseLeave(*r);
+  else ControlMouseLeave(*r);
 }
 
 }  // namespace tw::skin

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +14,10 @@
 #include <QWidget>
 
 #include "app/CDC1.h"
+#include "app/SharedState.h"
+#include "decor/CDC5.h"
+#include "platform/forms/Forms.h"
+#include "skin/ControlPictures.h"
 #include "skin/SkinLayer.h"
 #include "skin/SkinWindow.h"
 #include "text/CDC2.h"
@@ -128,6 +134,104 @@ TEST_F(ProgramTest, AMessageBoxFromASkinnedWindowIsSkinnedAndAnswersAClick) {
 
 }  // namespace
 
+TEST_F(ProgramTest, SkinnedCheckBoxesKeepTheirStateUnderRealClicks) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* box = form.Check1.widget();
+  ASSERT_TRUE(Skinned(box));
+  const int before = form.Check1.value();
+  const int top = tw::skin::GlyphTop(box->height(), tw::skin::kGlyphSize);
+  auto showsMark = [&](bool checked) {
+    // A pixel of the check mark's stroke (glyph row 5, column 3) at (2, 2) in the glyph box.
+    const QPoint p(2 + 3, top + 2 + 5);
+    return (ScreenAt(box, p) == 0x0A9C3Eu) == checked;
+  };
+  e2e::Click(box, QPoint(5, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.Check1.value() != before; }));
+  e2e::Settle(100);
+  EXPECT_TRUE(showsMark(form.Check1.value() == 1));
+  EXPECT_EQ(Prop(box, "OLDSTATE"), 0) << "normal after the release";
+  e2e::MoveTo(box, QPoint(7, box->height() / 2));
+  EXPECT_TRUE(e2e::WaitFor([&] { return Prop(box, "OLDSTATE") == 1; })) << "hot when the mouse moves on";
+  e2e::Click(box, QPoint(5, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.Check1.value() == before; }));
+  e2e::MoveTo(box, QPoint(box->width() + 40, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(box, "MOUSEFLAG") == 0; }));
+  e2e::Settle(100);
+  EXPECT_EQ(Prop(box, "OLDSTATE"), 0);
+  EXPECT_TRUE(showsMark(before == 1));
+}
+
+TEST_F(ProgramTest, SkinnedComboDropButtonDropsItsSkinnedListAndTheChoiceArrives) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* combo = form.Combo1.widget();
+  auto* box = qobject_cast<QComboBox*>(combo);
+  ASSERT_NE(box, nullptr);
+  ASSERT_GE(box->count(), 2);
+  const QPoint onButton(combo->width() - 9, combo->height() / 2);
+  e2e::MoveTo(combo, onButton);
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(combo, "OLDSTATE") == 1; }));
+  e2e::Press();
+  ASSERT_TRUE(e2e::WaitFor([&] { return box->view()->isVisible(); })) << "the list drops";
+  EXPECT_EQ(Prop(combo, "OLDSTATE"), 2);
+  e2e::Release();
+  QWidget* list = box->view()->window();
+  EXPECT_TRUE(Skinned(list));
+  e2e::Settle(100);
+  EXPECT_EQ(ScreenAt(list, QPoint(0, list->height() / 2)), tw::skin::kFrameColour);
+  // A pick in the list closes it and reaches the form.
+  const QRect second = box->view()->visualRect(box->model()->index(1, 0));
+  ASSERT_TRUE(second.isValid());
+  const QString chosen = box->itemText(1);
+  e2e::Click(box->view()->viewport(), second.center());
+  ASSERT_TRUE(e2e::WaitFor([&] { return !box->view()->isVisible(); }));
+  EXPECT_EQ(form.Combo1.text(), chosen);
+  EXPECT_NE(Prop(combo, "OLDSTATE"), 2);
+}
+
+// A form of option buttons driven by real clicks.
+class Options : public tw::forms::Form {
+ public:
+  Options() : Form("Options") {}
+  tw::forms::OptionButton Option1{this, "Option1"};
+  tw::forms::OptionButton Option2{this, "Option2"};
+  tw::forms::OptionButton Option3{this, "Option3"};
+
+ protected:
+  void Design() override {
+    setScaleMode(tw::forms::kScalePixels);
+    setCaption(QStringLiteral("选项"));
+    Move(15 * 300, 15 * 200, 15 * 200, 15 * 140);
+    int y = 10;
+    for (auto* o : {&Option1, &Option2, &Option3}) {
+      o->Move(10, y, 120, 20);
+      o->setCaption(QStringLiteral("选项%1").arg(y / 30 + 1));
+      y += 30;
+    }
+  }
+};
+
+TEST_F(ProgramTest, SkinnedOptionButtonsKeepOneChosenUnderRealClicks) {
+  Options form;
+  form.Show();
+  ASSERT_TRUE(e2e::WaitShown(form.window()));
+  ASSERT_EQ(tw::skin::SkinWindow(form.window()), 1);
+  auto dot = [](QWidget* w) {
+    const int top = tw::skin::GlyphTop(w->height(), tw::skin::kGlyphSize);
+    return ScreenAt(w, QPoint(6, top + 6)) == 0x12A847u;  // the middle of the dot
+  };
+  for (auto* chosen : {&form.Option2, &form.Option3, &form.Option1}) {
+    QWidget* w = chosen->widget();
+    e2e::Click(w, QPoint(6, w->height() / 2));
+    ASSERT_TRUE(e2e::WaitFor([&] { return chosen->value(); }));
+    e2e::Settle(100);
+    for (auto* o : {&form.Option1, &form.Option2, &form.Option3}) {
+      EXPECT_EQ(o->value(), o == chosen);
+      EXPECT_EQ(dot(o->widget()), o == chosen) << o->name().toStdString();
+    }
+  }
+  form.Unload();
+}
+
 namespace {
 // The screenshots of the skinned windows for the documentation: written only when
 // TW_SCREENSHOT_DIR names a folder.
@@ -142,5 +246,21 @@ TEST_F(ProgramTest, SkinnedWindowsScreenshots) {
   QImage screen = e2e::GrabScreen();
   const QRect area = tw::app::Cdc1().window()->frameGeometry().united(form.window()->frameGeometry());
   screen.copy(area).save(dir + QStringLiteral("/skinned-windows.png"));
+
+  // The decoration dialog, opened modally from the skinned main window.
+  form.Hide();
+  tw::decor::CDC5& dialog = tw::decor::Cdc5();
+  bool taken = false;
+  QTimer::singleShot(300, [&] {
+    e2e::WaitShown(dialog.window());
+    e2e::Settle(300);
+    EXPECT_TRUE(Skinned(dialog.window()));
+    e2e::GrabScreen().copy(dialog.window()->frameGeometry()).save(dir + QStringLiteral("/skinned-decoration-dialog.png"));
+    taken = true;
+    dialog.Hide();
+  });
+  tw::app::Shared().DecorMode = 0;
+  dialog.Show(tw::forms::kModal);
+  EXPECT_TRUE(taken);
 }
 }  // namespace

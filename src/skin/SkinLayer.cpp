@@ -287,8 +287,7 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
     case QEvent::Show:
       if (kind == Kind::DropDownList) DropDownListShown(*r, true);
       if (!FollowsInput(kind)) return false;
-      passOn(w, event);
-      if (SkinnedWindow* again = find(w)) onPaint(*again);
+      if (SkinnedWindow* again = passOnFirst(w, event)) onPaint(*again);
       return true;
     case QEvent::Hide:
       if (kind == Kind::DropDownList) DropDownListShown(*r, false);
@@ -299,8 +298,7 @@ bool SkinLayer::dispatch(QWidget* w, QEvent* event) {
       return true;
     case QEvent::Move:
       if (kind != Kind::ComboBox && kind != Kind::DriveList) return false;
-      passOn(w, event);
-      if (SkinnedWindow* again = find(w)) ControlWindowPosChanging(*again);
+      if (SkinnedWindow* again = passOnFirst(w, event)) ControlWindowPosChanging(*again);
       return true;
     case QEvent::EnabledChange:
       if (kind != Kind::PushButton) return false;
@@ -375,29 +373,27 @@ void SkinLayer::onPaint(SkinnedWindow& w) {
   w.widget->update();
 }
 
+SkinnedWindow* SkinLayer::passOnFirst(QWidget* w, QEvent* event) {
+  QPointer<QWidget> guard(w);
+  passOn(w, event);
+  return guard ? find(w) : nullptr;
+}
+
 void SkinLayer::paintWidget(QWidget* w, QEvent* event) {
   SkinnedWindow* r = find(w);
   if (r->kind == Kind::PushButton) {
-    if (!IsDrawn(*r)) {
-      passOn(w, event);
-      return;
-    }
-    if (r->shown) QPainter(w).drawImage(0, 0, r->shown->image());
+    if (!IsDrawn(*r)) passOn(w, event);
+    else if (r->shown) QPainter(w).drawImage(0, 0, r->shown->image());
     return;
   }
-  if (!PaintsInstead(*r)) {
-    QPointer<QWidget> guard(w);
-    passOn(w, event);
-    r = guard ? find(w) : nullptr;
-    if (!r) return;
-  }
+  if (!PaintsInstead(*r)) r = passOnFirst(w, event);
+  if (!r) return;
   QPainter p(w);
   PaintControl(*r, p);
 }
 
 void SkinLayer::onSize(QWidget* w, QEvent* event) {
-  passOn(w, event);
-  SkinnedWindow* r = find(w);
+  SkinnedWindow* r = passOnFirst(w, event);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonSize(*r);
   ControlWindowPosChanging(*r);
@@ -405,32 +401,26 @@ void SkinLayer::onSize(QWidget* w, QEvent* event) {
 }
 
 void SkinLayer::onEnable(QWidget* w, QEvent* event) {
-  passOn(w, event);
-  if (SkinnedWindow* r = find(w)) ButtonEnable(*r, w->isEnabled());
+  if (SkinnedWindow* r = passOnFirst(w, event)) ButtonEnable(*r, w->isEnabled());
 }
 
 void SkinLayer::onFocus(QWidget* w, QEvent* event) {
-  passOn(w, event);
-  SkinnedWindow* r = find(w);
+  SkinnedWindow* r = passOnFirst(w, event);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonFocus(*r);
   else ControlFocus(*r);
 }
 
 void SkinLayer::onMouse(QWidget* w, Message& m) {
-  QPointer<QWidget> guard(w);
-  passOn(w, m.event);
-  SkinnedWindow* r = guard ? find(w) : nullptr;
+  SkinnedWindow* r = passOnFirst(w, m.event);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonMouse(*r, m);
   else ControlMouse(*r, m);
-  if (m.id == kWmLButtonUp && guard) RefreshChecks(w);
+  if (m.id == kWmLButtonUp) RefreshChecks(w);
 }
 
 void SkinLayer::onKey(QWidget* w, Message& m) {
-  QPointer<QWidget> guard(w);
-  passOn(w, m.event);
-  SkinnedWindow* r = guard ? find(w) : nullptr;
+  SkinnedWindow* r = passOnFirst(w, m.event);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonKey(*r, m);
   else ControlKey(*r, m);
@@ -442,9 +432,7 @@ void SkinLayer::onTimer(QWidget* w, Message& m) {
 }
 
 void SkinLayer::onMouseLeave(QWidget* w, Message& m) {
-  QPointer<QWidget> guard(w);
-  passOn(w, m.event);
-  SkinnedWindow* r = guard ? find(w) : nullptr;
+  SkinnedWindow* r = passOnFirst(w, m.event);
   if (!r) return;
   if (r->kind == Kind::PushButton) ButtonMouseLeave(*r);
   else ControlMouseLeave(*r);

@@ -37,12 +37,8 @@ class QWidget;
 
 namespace tw::skin {
 
-// The messages of the original platform that the handlers are written for.
+// The messages of the original platform whose parameters the handlers read.
 enum MessageId : int {
-  kWmSize = 0x0005,
-  kWmSetFocus = 0x0007,
-  kWmKillFocus = 0x0008,
-  kWmEnable = 0x000A,
   kWmKeyDown = 0x0100,
   kWmKeyUp = 0x0101,
   kWmTimer = 0x0113,
@@ -103,6 +99,9 @@ class SkinLayer final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The window's own handling of the event (the previous procedure).
   void passOn(QWidget* widget, QEvent* event);
+  // The same, then the window's record; null when its handling deleted the window or took
+  // its skin.
+  SkinnedWindow* passOnFirst(QWidget* widget, QEvent* event);
 
   // ---- spreading (the application watch calls these) ----
   // Activation moved from `previous` to `now` (either may be null).

@@ -86,8 +86,12 @@ TEST(ComboButton, EighteenByNineteenWithItsArrowAtSixEight) {
       EXPECT_EQ(pic->height(), 19);
       // Face: white, or the hot or dropped face (its separator column at the left).
       EXPECT_EQ(At(*pic, 0, 10), state == 0 ? kWhite : 0xD1A04Eu);
-      if (state == 1) EXPECT_EQ(At(*pic, 1, 0), 0xFFF9E8u);
-      if (state == 2) EXPECT_EQ(At(*pic, 1, 0), 0xF3E1BEu);
+      if (state == 1) {
+        EXPECT_EQ(At(*pic, 1, 0), 0xFFF9E8u);
+      }
+      if (state == 2) {
+        EXPECT_EQ(At(*pic, 1, 0), 0xF3E1BEu);
+      }
       // The arrow from (6, 8): 7 wide on top, 1 at the tip; beside the tip the face shows.
       const Color arrow = enabled ? 0x5F5519 : 0xACA584;
       for (int x = 0; x < 7; ++x) EXPECT_EQ(At(*pic, 6 + x, 8), arrow);
@@ -182,8 +186,12 @@ TEST(ProgressBar, FilledPartOfTheRangeAnEmptyRangeFillsNothing) {
     EXPECT_EQ(filled, b.filled) << b.value;
     EXPECT_EQ(At(*pic, 0, 0), kFrameColour);
     EXPECT_EQ(At(*pic, 102, 11), kFrameColour);
-    if (b.filled > 0) EXPECT_EQ(At(*pic, 1, 1), kProgressColour);
-    if (b.filled < 101) EXPECT_EQ(At(*pic, 101, 10), kWhite);
+    if (b.filled > 0) {
+      EXPECT_EQ(At(*pic, 1, 1), kProgressColour);
+    }
+    if (b.filled < 101) {
+      EXPECT_EQ(At(*pic, 101, 10), kWhite);
+    }
   }
   // Vertical: filled from the bottom; past the end it is cut off.
   const auto up = ProgressPicture({12, 42}, QRect(1, 1, 10, 40), 0.25f, true);

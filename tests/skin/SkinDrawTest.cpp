@@ -40,8 +40,11 @@ TEST(NineSlice, CornersAsTheyAreEdgesAndCentreStretched) {
       const Color c = At(dst, x, y);
       const int expectX = x < 3 ? x : x >= 72 ? x - 68 : 3;
       ASSERT_EQ(SourceX(c), expectX) << x << "," << y;
-      if (expectY >= 0) ASSERT_EQ(SourceY(c), expectY) << x << "," << y;
-      else ASSERT_EQ(SourceY(c), SourceY(At(dst, 0, y))) << "a middle row comes from one source row";
+      if (expectY >= 0) {
+        ASSERT_EQ(SourceY(c), expectY) << x << "," << y;
+      } else {
+        ASSERT_EQ(SourceY(c), SourceY(At(dst, 0, y))) << "a middle row comes from one source row";
+      }
     }
     if (expectY < 0) {
       const int sy = SourceY(At(dst, 0, y));
@@ -61,8 +64,11 @@ TEST(NineSlice, NoMarginsIsOneStretchAndAnOffsetTargetStaysInItsRectangle) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 12; ++x) {
       const bool inside = x >= 2 && x < 9 && y >= 1 && y < 8;
-      if (!inside) EXPECT_EQ(At(dst, x, y), 0x123456u) << x << "," << y;
-      else EXPECT_EQ(SourceX(At(dst, x, y)), x - 2);
+      if (!inside) {
+        EXPECT_EQ(At(dst, x, y), 0x123456u) << x << "," << y;
+      } else {
+        EXPECT_EQ(SourceX(At(dst, x, y)), x - 2);
+      }
     }
 }
 
@@ -147,8 +153,11 @@ TEST(TextRect, CentredOnOneLineInsideItsRectangleAndEllipsisedWhenTooLong) {
     ASSERT_FALSE(ink.isEmpty()) << c.text;
     EXPECT_TRUE(c.rect.contains(ink)) << c.text;
     EXPECT_NEAR(ink.center().y(), c.rect.center().y(), 3) << c.text;
-    if (c.centred) EXPECT_NEAR(ink.center().x(), c.rect.center().x(), 2);
-    else EXPECT_GT(ink.right(), c.rect.right() - 8) << "the ellipsis ends near the right edge";
+    if (c.centred) {
+      EXPECT_NEAR(ink.center().x(), c.rect.center().x(), 2);
+    } else {
+      EXPECT_GT(ink.right(), c.rect.right() - 8) << "the ellipsis ends near the right edge";
+    }
   }
 }
 

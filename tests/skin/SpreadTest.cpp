@@ -90,7 +90,9 @@ TEST_F(Spread, AColourDialogWithEveryWindowBelowIt) {
   const auto below = dialog.findChildren<QWidget*>();
   ASSERT_FALSE(below.isEmpty());
   for (QWidget* w : below)
-    if (w->window() == &dialog) EXPECT_TRUE(Skinned(w)) << w->metaObject()->className();
+    if (w->window() == &dialog) {
+      EXPECT_TRUE(Skinned(w)) << w->metaObject()->className();
+    }
   ASSERT_TRUE(WaitUntil([&] { return probe.seen; }));
   EXPECT_TRUE(probe.skinnedThen);
 }

@@ -35,6 +35,7 @@ void PaintTiles(raster::Dc& dc, const QImage& tile, const TileRun& columns, cons
       } else {
         img = QImage(std::min(w, W), std::min(h, H), QImage::Format_RGB32);
         raster::Dc to(&img);
+        to.SetStretchBltMode(dc.GetStretchBltMode());  // stretched as the layer paints pictures
         raster::StretchBlt(to, 0, 0, w, h, from, 0, 0, source.width(), source.height(), raster::rop3::SrcCopy);
       }
     }

@@ -69,7 +69,14 @@ void Surface::compose(QImage& img) const {
     img = QImage();
     return;
   }
-  img = QImage(size, QImage::Format_RGB32);
+  // A picture that covers the whole surface is the image as it is: shared until drawn on.
+  if (picture_.size() == size) {
+    img = picture_;
+    return;
+  }
+  // An image of the right size that nothing else shares is filled again in place.
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
+    img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);
@@ -90,7 +97,7 @@ void Surface::setPicture(const QImage& picture) {
 QImage Surface::image() const {
   surfaceTouch();
   const_cast<Surface*>(this)->surfaceResized();
-  return image_.copy();
+  return image_;  // shared: drawing on either side copies it first
 }
 
 bool Surface::autoRedraw() const {
@@ -145,6 +152,7 @@ void Surface::resetSurface() {
   selectedFont_.reset();
   currentX_ = currentY_ = 0;
   scaleMode_ = kScaleTwips;
+  stretchMode_ = raster::StretchMode::BlackOnWhite;
 }
 
 void Surface::copySurface(const Surface& o) {
@@ -162,6 +170,7 @@ void Surface::copySurface(const Surface& o) {
   fontTransparent_ = o.fontTransparent_;
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
+  stretchMode_ = o.stretchMode_;
   currentX_ = currentY_ = 0;
 }
 
@@ -251,6 +260,7 @@ void Surface::prepare(raster::Dc& dc) const {
   dc.SetBkColor(TranslateColour(backColor_));
   dc.SetTextColor(TranslateColour(foreColor_));
   dc.SelectFont(selectedFont_ ? *selectedFont_ : ToRecord(font_));
+  dc.SetStretchBltMode(stretchMode_);
 }
 
 std::shared_ptr<const raster::FontRecord> Surface::SelectFontObject(std::shared_ptr<const raster::FontRecord> font) {
@@ -258,6 +268,9 @@ std::shared_ptr<const raster::FontRecord> Surface::SelectFontObject(std::shared_
   std::swap(font, selectedFont_);
   return font;
 }
+
+raster::StretchMode Surface::stretchBltMode() const { surfaceTouch(); return stretchMode_; }
+void Surface::setStretchBltMode(raster::StretchMode mode) { surfaceTouch(); stretchMode_ = mode; }
 
 raster::Dc Surface::hDC() {
   surfaceTouch();

@@ -50,10 +50,7 @@ void Form2::Command59_Click() {
   Picture4.setBackColor(TruncatedColour(ProgramRandom()));
 }
 
-// "调入主图": the canvas's image, background and marks, becomes the design cell's picture.
-void Form2::Command60_Click() {
-  Picture1.setPicture(Picture4.image());
-  Label2.setCaption(QStringLiteral("设计高级图案"));
-}
+// "调入主图": the brush canvas, background and marks, into the design cell.
+void Form2::Command60_Click() { LoadIntoCell(Picture4); }
 
 }  // namespace tw::patterns

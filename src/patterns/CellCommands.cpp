@@ -1,5 +1,4 @@
 // The design cell: its fixed designs and random grids, the colouring click and "保存图案".
-#include <QDir>
 
 #include "patterns/CellDesigns.h"
 #include "patterns/Form2.h"

@@ -80,11 +80,13 @@ void Form2::Command65_Click() {
   picOutput.setBackColor(TruncatedColour(ProgramRandom()));
 }
 
-// "调入主图": the canvas's image, background and figures, becomes the design cell's picture.
-void Form2::Command62_Click() {
-  Picture1.setPicture(picOutput.image());
+void Form2::LoadIntoCell(forms::PictureBox& canvas) {
+  Picture1.setPicture(canvas.image());
   Label2.setCaption(QStringLiteral("设计高级图案"));
 }
+
+// "调入主图": the spirograph canvas into the design cell.
+void Form2::Command62_Click() { LoadIntoCell(picOutput); }
 
 // "古典图案": the rosette form beside the designer, owned by the main window.
 void Form2::Command17_Click() {

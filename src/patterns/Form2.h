@@ -203,6 +203,8 @@ class Form2 : public forms::Form {
   void DrawFixedDesign(int design, const QString& caption);
   void DrawRandomGrid(bool fewRows);
   void ClearCell();
+  // A canvas's image, background and drawing, becomes the design cell's picture.
+  void LoadIntoCell(forms::PictureBox& canvas);
 
   std::vector<std::unique_ptr<forms::CommandButton>> presets_;
 };

@@ -55,10 +55,7 @@ void Form2::Command64_Click() {
   Picture5.setBackColor(TruncatedColour(ProgramRandom()));
 }
 
-// "调入主图": the canvas's image, background and stamps, becomes the design cell's picture.
-void Form2::Command63_Click() {
-  Picture1.setPicture(Picture5.image());
-  Label2.setCaption(QStringLiteral("设计高级图案"));
-}
+// "调入主图": the text canvas, background and stamps, into the design cell.
+void Form2::Command63_Click() { LoadIntoCell(Picture5); }
 
 }  // namespace tw::patterns

@@ -24,6 +24,10 @@ struct Figure {
     Circle,   // centre points[0], radius; an arc from start to end when given (radians)
     Polygon,  // closed polygon through the points (pixels), outline and fill
   };
+  Figure() = default;
+  Figure(Kind k, std::vector<QPointF> p, Colour c, double r = 0)
+      : kind(k), points(std::move(p)), colour(c), radius(r) {}
+
   Kind kind = Kind::Lines;
   std::vector<QPointF> points;
   Colour colour = 0;

@@ -78,6 +78,23 @@ TEST_F(ProgramTest, RosetteFormTabOrderSkipsTheUnseenButtons) {
   EXPECT_TRUE(tw::app::Cdc1().isLoaded());
 }
 
+// "古典图案" makes the rosette form the active window with its canvas holding the focus, so the
+// keyboard works there at once; pressed again after the user went back to the designer, it
+// activates the form again.
+TEST_F(ProgramTest, RosetteFormOpensActiveWithTheCanvasFocused) {
+  tw::patterns::Form15& r = OpenRosettes();
+  EXPECT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == r.window(); }));
+  EXPECT_EQ(Focused(r), "picpaint");
+  e2e::Key("Tab");
+  EXPECT_EQ(Focused(r), "cmddan");
+
+  tw::patterns::Form2& d = tw::patterns::PatternForm();
+  e2e::Click(d.Label28.widget(), QPoint(5, 5));  // back to the designer
+  ASSERT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == d.window(); }));
+  Press(d.Command17);
+  EXPECT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == r.window(); }));
+}
+
 // Both rosette buttons draw into the cell; "背景色" empties the canvas only; the close box unloads
 // the form.
 TEST_F(ProgramTest, RosetteFormDrawsAndCloses) {

@@ -253,7 +253,7 @@ void Form2::Design() {
   Picture4.onMouseDown = [this](int b, int s, float x, float y) { Picture4_MouseDown(b, s, x, y); };
   for (const KindOption& o : kKindOptions) {
     forms::OptionButton& b = this->*o.option;
-    b.MoveTwips(6840, o.top, 1455, 285);
+    b.MoveTwips(6840, o.top, 1530, 285);  // up to the frame of the right column
     b.setCaption(QString::fromUtf8(o.caption));
     b.setBackColor(kFormBack);
     b.setForeColor(kHintColour);

@@ -26,14 +26,19 @@ void Press(tw::forms::Control& c) {
   e2e::Settle(80);
 }
 
-tw::patterns::Form15& OpenRosettes() {
+// The designer shown from the main window's menu.
+tw::patterns::Form2& OpenDesigner() {
   tw::app::CDC1& main = tw::app::Cdc1();
   EXPECT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
   main.menu(QStringLiteral("图案组1")).userClick();
   tw::patterns::Form2& d = tw::patterns::PatternForm();
   EXPECT_TRUE(e2e::WaitShown(d.window()));
   e2e::Settle(150);
-  Press(d.Command17);
+  return d;
+}
+
+tw::patterns::Form15& OpenRosettes() {
+  Press(OpenDesigner().Command17);
   tw::patterns::Form15& r = tw::patterns::RosetteForm();
   EXPECT_TRUE(e2e::WaitFor([&] { return r.visible() && r.window() && r.window()->isVisible(); }));
   EXPECT_TRUE(e2e::WaitShown(r.window()));
@@ -99,12 +104,7 @@ TEST_F(ProgramTest, RosetteFormOpensActiveWithTheCanvasFocused) {
 // The designer dragged by its title bar to another place: its Left and Top follow it, and
 // "古典图案" puts the rosette form 4600 twips right of and 5700 twips below where it now is.
 TEST_F(ProgramTest, RosetteFormOpensBesideTheDesignerWhereverTheUserMovedIt) {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  ASSERT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
-  main.menu(QStringLiteral("图案组1")).userClick();
-  tw::patterns::Form2& d = tw::patterns::PatternForm();
-  ASSERT_TRUE(e2e::WaitShown(d.window()));
-  e2e::Settle(200);
+  tw::patterns::Form2& d = OpenDesigner();
   QWidget* w = d.window();
   const QPoint frameBefore = w->frameGeometry().topLeft();
   EXPECT_EQ(frameBefore, QPoint(int(std::nearbyint(d.left() / 15)), int(std::nearbyint(d.top() / 15))));

@@ -4,6 +4,7 @@
 #include "E2e.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -13,9 +14,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "DecorE2e.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "decor/CDC5.h"
+#include "patterns/Form15.h"
+#include "patterns/Form2.h"
 #include "platform/forms/Forms.h"
 #include "skin/ControlPictures.h"
 #include "skin/SkinLayer.h"
@@ -50,6 +54,78 @@ tw::text::CDC2& OpenTextFormSkinned() {
   EXPECT_TRUE(e2e::WaitFor([&] { return form.visible() && Skinned(form.window()); }));
   EXPECT_TRUE(e2e::WaitShown(form.Command1.widget()));
   return form;
+}
+
+// Opens the pattern designer from the main window's menu and the rosette form from the
+// designer's "古典图案", both by real clicks.
+tw::patterns::Form15& OpenRosettesFromTheDesigner() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
+  e2e::ClickMenu(QStringLiteral("图案"), QStringLiteral("制作图案"));
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  EXPECT_TRUE(e2e::WaitFor([&] { return designer.visible() && designer.window(); }));
+  EXPECT_TRUE(e2e::WaitShown(designer.window()));
+  EXPECT_FALSE(Skinned(designer.window())) << "nothing wears the skin before the rosette form";
+  e2e::Settle(150);
+  e2e::ClickButton(designer.Command17);
+  tw::patterns::Form15& rosettes = tw::patterns::RosetteForm();
+  EXPECT_TRUE(e2e::WaitFor([&] { return rosettes.visible() && rosettes.window(); }));
+  EXPECT_TRUE(e2e::WaitShown(rosettes.window()));
+  return rosettes;
+}
+
+// Every window below `window` carries the skin.
+bool AllSkinned(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (!w->isWindow() && w->window() == window && !Skinned(w)) return false;
+  return Skinned(window);
+}
+
+// The rosette form skins itself when it loads. Shown from the pattern designer it takes the
+// activation from it, so the designer wears the skin at once; the main window takes it when the
+// user turns to it, and a colour dialog opened from the designer wears it too. The designer's
+// controls keep working under the skin.
+TEST_F(ProgramTest, TheRosetteFormSpreadsTheSkinThroughTheProgram) {
+  tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(AllSkinned(rosettes.window()));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }))
+      << "the designer gave its activation to the rosette form";
+  EXPECT_TRUE(AllSkinned(designer.window()));
+  EXPECT_FALSE(Skinned(main.window()));
+  e2e::Settle(150);
+  // A button of the designer shows the skin's face, not its own purple.
+  QWidget* redesign = designer.Command65.widget();
+  const QPoint middle(redesign->width() / 2, 3);
+  EXPECT_EQ(ScreenAt(redesign, middle), PictureAt(redesign, 0, middle));
+
+  // Its controls still answer real clicks: an option button is chosen alone, a button clicks.
+  e2e::ClickButton(designer.Option3);
+  ASSERT_TRUE(e2e::WaitFor([&] { return designer.Option3.value(); }));
+  EXPECT_FALSE(designer.Option1.value());
+  const auto before = designer.picOutput.backColor();
+  e2e::ClickButton(designer.Command65);
+  EXPECT_TRUE(e2e::WaitFor([&] { return designer.picOutput.backColor() != before; }));
+
+  // The colour dialog opened over the skinned designer wears the skin; Escape still cancels it.
+  bool dialogSkinned = false, driven = false;
+  e2e::DriveModalWidget<QColorDialog>([&](QColorDialog* dialog) {
+    dialogSkinned = AllSkinned(dialog);
+    e2e::Key("Escape");
+    driven = true;
+  });
+  const auto colour = designer.picOutput.backColor();
+  e2e::ClickButton(designer.Command6);
+  ASSERT_TRUE(e2e::WaitFor([&] { return driven && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(dialogSkinned);
+  EXPECT_EQ(designer.picOutput.backColor(), colour);
+
+  // The user turns to the main window: it takes the skin from the window it takes activation
+  // from.
+  QWidget* canvas = main.Pic1[0].widget();
+  e2e::Click(canvas, QPoint(20, 20));
+  EXPECT_TRUE(e2e::WaitFor([&] { return AllSkinned(main.window()); }));
 }
 
 TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {

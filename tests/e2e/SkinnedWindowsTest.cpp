@@ -309,34 +309,59 @@ TEST_F(ProgramTest, SkinnedOptionButtonsKeepOneChosenUnderRealClicks) {
 }
 
 namespace {
-// The screenshots of the skinned windows for the documentation: written only when
-// TW_SCREENSHOT_DIR names a folder.
+// The screenshots of the skinned windows for the documentation, written only when
+// TW_SCREENSHOT_DIR names a folder: the whole program skinned from the rosette form as a user
+// gets there, the main window browsing the program's own folder.
 TEST_F(ProgramTest, SkinnedWindowsScreenshots) {
   const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "TW_SCREENSHOT_DIR is not set";
-  tw::text::CDC2& form = OpenTextFormSkinned();
-  QWidget* merge = form.Command3.widget();
-  e2e::MoveTo(merge, QPoint(merge->width() / 2, merge->height() / 2));
-  e2e::WaitFor([&] { return Prop(merge, "TIMERID") == 0 && Prop(merge, "OLDSTATE") == 1; }, 4000);
-  e2e::Settle(300);
-  QImage screen = e2e::GrabScreen();
-  const QRect area = tw::app::Cdc1().window()->frameGeometry().united(form.window()->frameGeometry());
-  screen.copy(area).save(dir + QStringLiteral("/skinned-windows.png"));
+  // Windows without a caption of their own show the program's name, as when it runs.
+  QCoreApplication::setApplicationName(QStringLiteral("ornavel"));
+  tw::app::CDC1& main = tw::app::Cdc1();
+  main.Dir1.setPath(folder.path());
+  auto save = [&](QRect area, const char* name) {
+    e2e::Settle(300);
+    EXPECT_TRUE(e2e::GrabScreen().copy(area).save(dir + QLatin1Char('/') + QLatin1String(name)));
+  };
+  auto hover = [](QWidget* button) {
+    e2e::MoveTo(button, QPoint(button->width() / 2, button->height() / 2));
+    e2e::WaitFor([&] { return Prop(button, "TIMERID") == 0 && Prop(button, "OLDSTATE") == 1; }, 4000);
+  };
 
-  // The decoration dialog, opened modally from the skinned main window.
+  // The rosette form beside the designer, a rosette drawn, the mouse on a button.
+  tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  e2e::ClickButton(rosettes.cmdpaint);
+  hover(rosettes.Command1.widget());
+  save(designer.window()->frameGeometry().united(rosettes.window()->frameGeometry()),
+       "skinned-rosette-form.png");
+
+  // The designer closed, the main window turned to and the text form opened from it.
+  designer.Unload();
+  e2e::Click(main.Pic1[0].widget(), QPoint(20, 20));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(main.window()); }));
+  QWidget* label = main.Label1.widget();
+  e2e::Click(label, QPoint(label->width() / 2, label->height() / 2));
+  tw::text::CDC2& form = tw::text::Cdc2();
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.visible() && Skinned(form.window()); }));
+  ASSERT_TRUE(e2e::WaitShown(form.Command1.widget()));
+  hover(form.Command3.widget());
+  save(main.window()->frameGeometry().united(form.window()->frameGeometry()), "skinned-windows.png");
+
+  // A decoration dialog opened from the skinned main window's menu.
   form.Hide();
   tw::decor::CDC5& dialog = tw::decor::Cdc5();
   bool taken = false;
-  QTimer::singleShot(300, [&] {
-    e2e::WaitShown(dialog.window());
-    e2e::Settle(300);
-    EXPECT_TRUE(Skinned(dialog.window()));
-    e2e::GrabScreen().copy(dialog.window()->frameGeometry()).save(dir + QStringLiteral("/skinned-decoration-dialog.png"));
+  e2e::DriveWhenShown(dialog, [&] {
+    EXPECT_TRUE(AllSkinned(dialog.window()));
+    e2e::ClickButton(dialog.Option1[1]);
+    hover(dialog.Command3.widget());
+    save(dialog.window()->frameGeometry(), "skinned-decoration-dialog.png");
     taken = true;
-    dialog.Hide();
+    e2e::ClickButton(dialog.Command2);
   });
-  tw::app::Shared().DecorMode = 0;
-  dialog.Show(tw::forms::kModal);
-  EXPECT_TRUE(taken);
+  e2e::ClickMenu(QStringLiteral("背景"), QStringLiteral("渐变色背景"));
+  EXPECT_TRUE(e2e::WaitFor([&] { return taken && !dialog.visible(); }));
 }
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -126,6 +129,31 @@ TEST_F(ProgramTest, TheRosetteFormSpreadsTheSkinThroughTheProgram) {
   QWidget* canvas = main.Pic1[0].widget();
   e2e::Click(canvas, QPoint(20, 20));
   EXPECT_TRUE(e2e::WaitFor([&] { return AllSkinned(main.window()); }));
+}
+
+// The save dialog of the skinned designer wears the skin and still takes a typed name: its
+// save button comes alive as the name is typed, and Return saves under that name.
+TEST_F(ProgramTest, ASkinnedSaveDialogTakesATypedNameAndReturn) {
+  OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  const QString path = folder.path() + QStringLiteral("/cell.bmp");
+  bool dialogSkinned = false, saveWasDisabled = false, saveCameAlive = false;
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog* dialog) {
+    dialogSkinned = AllSkinned(dialog);
+    QPushButton* save = nullptr;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+      if (!save) save = qobject_cast<QPushButton*>(box->buttons().value(0));
+    saveWasDisabled = save && !save->isEnabled() && Prop(save, "OLDSTATE") == 3;
+    e2e::Type(path);
+    saveCameAlive = save && save->isEnabled() && Prop(save, "OLDSTATE") == 0;
+    e2e::Key("Return");
+  });
+  e2e::ClickButton(designer.Command2);
+  ASSERT_TRUE(e2e::WaitFor([&] { return QFileInfo::exists(path); }));
+  EXPECT_TRUE(dialogSkinned);
+  EXPECT_TRUE(saveWasDisabled);
+  EXPECT_TRUE(saveCameAlive);
 }
 
 TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {

@@ -280,3 +280,18 @@ TEST(FormLifecycle, ReturnChoosesTheFocusedCommandButton) {
   }
 }
 
+// The window system may minimise a window whose form has no minimise button (some window
+// managers show the button all the same): the window comes straight back. A form with the
+// button stays minimised.
+TEST(FormLifecycle, OnlyAFormWithAMinimiseButtonStaysMinimised) {
+  for (bool minButton : {false, true}) {
+    Probe f;
+    f.Show();
+    f.setMinButton(minButton);
+    f.window()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window()->isMinimized(), minButton);
+    f.Unload();
+  }
+}

@@ -343,8 +343,6 @@ namespace {
 TEST_F(ProgramTest, SkinnedWindowsScreenshots) {
   const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "TW_SCREENSHOT_DIR is not set";
-  // Windows without a caption of their own show the program's name, as when it runs.
-  QCoreApplication::setApplicationName(QStringLiteral("ornavel"));
   tw::app::CDC1& main = tw::app::Cdc1();
   main.Dir1.setPath(folder.path());
   auto save = [&](QRect area, const char* name) {

@@ -198,7 +198,10 @@ void Form::Show(int modal, Form* owner) {
   if (window_) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      window_->raise();
+      window_->activateWindow();  // a form shown becomes the active window
+    }
   }
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;

@@ -58,6 +58,12 @@ void Surface::compose(QImage& img) const {
     img = QImage();
     return;
   }
+  // A picture that covers the surface exactly is the image as it stands: the two share
+  // their pixels until either is drawn on.
+  if (picture_.size() == size && picture_.format() == QImage::Format_RGB32) {
+    img = picture_;
+    return;
+  }
   img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
@@ -79,7 +85,7 @@ void Surface::setPicture(const QImage& picture) {
 QImage Surface::image() const {
   surfaceTouch();
   const_cast<Surface*>(this)->surfaceResized();
-  return image_.copy();
+  return image_;  // shared until either side is drawn on
 }
 
 bool Surface::autoRedraw() const {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/Bands.h"
+
 namespace tw::effects {
 
 namespace {
@@ -40,7 +42,8 @@ void DarkenBands(PixelBuffer& buf, int32_t size, int16_t direction, const std::v
   for (size_t n = 0; n < steps.size(); ++n) lineTable[n] = &tables[slot[steps[n]]];
 
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+  for (int32_t y = y0; y <= y1; ++y) {
     uint8_t* p = buf.Row(y);
     if (direction == 0) {
       const Levels& t = *lineTable[y - 1];
@@ -58,6 +61,7 @@ void DarkenBands(PixelBuffer& buf, int32_t size, int16_t direction, const std::v
       }
     }
   }
+  });
 }
 
 inline void SetColour(uint8_t* p, const uint8_t* colour) {
@@ -103,8 +107,11 @@ void Mosaic(PixelBuffer& buf, int16_t block) {
   if (!buf.loaded() || block < 1) return;
   const int32_t w = buf.W(), h = buf.H(), b = block, half = block / 2;
   const int32_t blocksAcross = (w + b - 1) / b;
+  // Each band of blocks reads its colours from a row of its own: bands run concurrently.
+  const int64_t bands = (static_cast<int64_t>(h) + b - 1) / b;
+  ForRanges(bands, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(w) * b)), [&](int64_t b0, int64_t b1) {
   std::vector<uint8_t> colours(static_cast<size_t>(blocksAcross) * 3);
-  for (int32_t y0 = 1; y0 <= h; y0 += b) {
+  for (int32_t y0 = static_cast<int32_t>(1 + b0 * b); y0 <= h && y0 < 1 + b1 * b; y0 += b) {
     // Each block's colour is read before any pixel of its band is written.
     const uint8_t* sampleRow = buf.Row(std::min(y0 + half, h));
     for (int32_t n = 0; n < blocksAcross; ++n) {
@@ -120,6 +127,7 @@ void Mosaic(PixelBuffer& buf, int16_t block) {
       for (int32_t x = 0; x < w; ++x, p += 4) SetColour(p, &colours[3 * static_cast<size_t>(x / b)]);
     }
   }
+  });
 }
 
 void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {

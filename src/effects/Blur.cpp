@@ -1,8 +1,11 @@
 #include "effects/Blur.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
+#include "effects/Bands.h"
 #include "effects/HalfEven.h"
 
 namespace tw::effects {
@@ -11,16 +14,18 @@ void Blur(PixelBuffer& buf) {
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
   if (w < 3 || h < 3) return;
-  // Row y − 1 is final when row y is worked and row y + 1 is untouched, so their column
-  // sums can be taken at the start of the row; row y itself is read as the scan goes.
-  std::vector<uint16_t> vert(static_cast<size_t>(w) * 4);
-  for (int32_t y = 2; y <= h - 1; ++y) {
+  // Row y − 1 is final and row y + 1 untouched where row y is worked, so their column sums
+  // are taken for each chunk of columns; row y itself is read as the scan goes.
+  const size_t n = static_cast<size_t>(w) * 4;
+  std::vector<std::vector<uint16_t>> sums(static_cast<size_t>(WavefrontSlots()), std::vector<uint16_t>(n));
+  Wavefront(2, h - 1, 1, w - 1, 1, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
+    uint16_t* vert = sums[static_cast<size_t>(worker)].data();
     const uint8_t* up = buf.Row(y - 1);
     const uint8_t* dn = buf.Row(y + 1);
     uint8_t* mid = buf.Row(y);
-    const size_t n = static_cast<size_t>(w) * 4;
-    for (size_t i = 0; i < n; ++i) vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
-    for (int32_t x = 1; x < w - 1; ++x) {
+    for (size_t i = static_cast<size_t>(c0 - 1) * 4, e = static_cast<size_t>(c1 + 1) * 4; i < e; ++i)
+      vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
+    for (int32_t x = c0; x < c1; ++x) {
       const size_t i = static_cast<size_t>(x) * 4;
       int32_t v[3];
       for (int c = 0; c < 3; ++c)
@@ -29,27 +34,31 @@ void Blur(PixelBuffer& buf) {
       mid[i + 1] = static_cast<uint8_t>(v[1]);
       mid[i + 2] = static_cast<uint8_t>(v[2]);
     }
-  }
+  });
 }
 
 void BlurMore(PixelBuffer& buf) {
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
   if (w < 5 || h < 5) return;
-  // Rows y − 2 and y − 1 are final and rows y + 1 and y + 2 untouched while row y is worked:
-  // their column sums are taken once per row and slid along; row y is read as the scan goes.
+  // Rows y − 2 and y − 1 are final and rows y + 1 and y + 2 untouched where row y is worked:
+  // their column sums are taken for each chunk of columns and slid along; row y is read as
+  // the scan goes.
   const size_t n = static_cast<size_t>(w) * 4;
-  std::vector<uint16_t> col(n);
-  for (int32_t y = 3; y <= h - 2; ++y) {
+  std::vector<std::vector<uint16_t>> sums(static_cast<size_t>(WavefrontSlots()), std::vector<uint16_t>(n));
+  Wavefront(3, h - 2, 2, w - 2, 2, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
+    uint16_t* col = sums[static_cast<size_t>(worker)].data();
     const uint8_t* r0 = buf.Row(y - 2);
     const uint8_t* r1 = buf.Row(y - 1);
     const uint8_t* r3 = buf.Row(y + 1);
     const uint8_t* r4 = buf.Row(y + 2);
     uint8_t* mid = buf.Row(y);
-    for (size_t i = 0; i < n; ++i) col[i] = static_cast<uint16_t>(r0[i] + r1[i] + r3[i] + r4[i]);
+    for (size_t i = static_cast<size_t>(c0 - 2) * 4, e = static_cast<size_t>(c1 + 2) * 4; i < e; ++i)
+      col[i] = static_cast<uint16_t>(r0[i] + r1[i] + r3[i] + r4[i]);
+    const size_t first = static_cast<size_t>(c0) * 4;
     int32_t win[3];
-    for (int c = 0; c < 3; ++c) win[c] = col[c] + col[4 + c] + col[8 + c] + col[12 + c];
-    for (int32_t x = 2; x < w - 2; ++x) {
+    for (int c = 0; c < 3; ++c) win[c] = col[first - 8 + c] + col[first - 4 + c] + col[first + c] + col[first + 4 + c];
+    for (int32_t x = c0; x < c1; ++x) {
       const size_t i = static_cast<size_t>(x) * 4;
       int32_t v[3];
       for (int c = 0; c < 3; ++c) {
@@ -61,15 +70,17 @@ void BlurMore(PixelBuffer& buf) {
       mid[i + 1] = static_cast<uint8_t>(v[1]);
       mid[i + 2] = static_cast<uint8_t>(v[2]);
     }
-  }
+  });
 }
 
 void Pixelise(PixelBuffer& buf, int32_t n) {
   if (!buf.loaded() || n < 1) return;
   const int64_t w = buf.W(), h = buf.H();
   // Every pixel of a block receives the block's averages (each row of a block computes the
-  // same ones), so each block is averaged once and filled.
-  for (int64_t y0 = 1; y0 <= h; y0 += n) {
+  // same ones), so each block is averaged once and filled. Bands of blocks run concurrently.
+  const int64_t bands = (h + n - 1) / n;
+  ForRanges(bands, std::max<int64_t>(1, kPixelsPerBand / (w * n)), [&](int64_t b0, int64_t b1) {
+  for (int64_t y0 = 1 + b0 * n; y0 <= h && y0 < 1 + b1 * n; y0 += n) {
     const int64_t y1 = std::min<int64_t>(y0 + n - 1, h);
     for (int64_t x0 = 1; x0 <= w; x0 += n) {
       const int64_t x1 = std::min<int64_t>(x0 + n - 1, w);
@@ -96,6 +107,7 @@ void Pixelise(PixelBuffer& buf, int32_t n) {
       }
     }
   }
+  });
 }
 
 void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
@@ -105,11 +117,12 @@ void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
   const double half = RndHalfEven(n / 2.0);
   uint8_t* base = buf.data();
   const size_t stride = static_cast<size_t>(w) * 4;
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* p = buf.Row(y);
-    for (int32_t x = 1; x <= w; ++x, p += 4) {
-      const float r1 = random.Next();
-      const float r2 = random.Next();
+  // Columns x0 … x1 − 1 (1-based) of row y, drawing from `draws`.
+  auto run = [&](int32_t y, int32_t x0, int32_t x1, RandomSource& draws) {
+    uint8_t* p = buf.Row(y) + 4 * static_cast<size_t>(x0 - 1);
+    for (int32_t x = x0; x < x1; ++x, p += 4) {
+      const float r1 = draws.Next();
+      const float r2 = draws.Next();
       int32_t dx = RndHalfEven(static_cast<double>(r1) * span - half);
       int32_t dy = RndHalfEven(static_cast<double>(r2) * span - half);
       if (x + dx < 1 || x + dx > w) dx = 0;
@@ -119,7 +132,22 @@ void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
       p[1] = s[1];
       p[2] = s[2];
     }
+  };
+  if (!CanJump(random)) {
+    for (int32_t y = 1; y <= h; ++y) run(y, 1, w + 1, random);
+    return;
   }
+  // In place: a pixel reads up to |n| + |half| + 1 columns either side, in rows above (final)
+  // and below (not yet worked). Each row draws its 2W numbers from where they fall in order.
+  const int32_t reach = 2 * (std::abs(static_cast<int32_t>(n)) + 1);
+  std::vector<std::unique_ptr<RandomSource>> draws(static_cast<size_t>(WavefrontSlots()));
+  Wavefront(
+      1, h, 1, w + 1, reach,
+      [&](int32_t y, int worker) {
+        draws[static_cast<size_t>(worker)] = DrawsFrom(random, 2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1));
+      },
+      [&](int32_t y, int32_t x0, int32_t x1, int worker) { run(y, x0, x1, *draws[static_cast<size_t>(worker)]); });
+  random.Skip(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(h));
 }
 
 }  // namespace tw::effects

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/Bands.h"
+
 namespace tw::effects {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handled as BGRX words");
@@ -73,9 +75,13 @@ void WaveX(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) 
   frequency = f;
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
+  // The shift of a row carries over from the row before only for a mode that computes none.
+  std::vector<double> shifts(static_cast<size_t>(h) + 1);
   double s = 0.0;
-  for (int32_t y = 1; y <= h; ++y) {
-    s = ShiftOf(y, f, amplitude, mode, s);
+  for (int32_t y = 1; y <= h; ++y) shifts[y] = s = ShiftOf(y, f, amplitude, mode, s);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+  for (int32_t y = y0; y <= y1; ++y) {
+    const double s = shifts[y];
     const LineShift sh = MakeShift(s);
     uint8_t* dst = buf.Row(y);
     const uint8_t* src = buf.Row2(y);
@@ -93,6 +99,7 @@ void WaveX(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) 
       }
     }
   }
+  });
 }
 
 void WaveY(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) {
@@ -111,14 +118,16 @@ void WaveY(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) 
     shifts[x - 1] = MakeShift(s);
     edges[x - 1] = Load32((s < 0 ? bottom : top) + 4 * static_cast<size_t>(x - 1));
   }
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* dst = buf.Row(y);
-    for (int32_t x = 1; x <= w; ++x) {
-      const int32_t k = SourceOf(shifts[x - 1], y, h);
-      PutColour(dst + 4 * static_cast<size_t>(x - 1),
-                k ? Load32(buf.Row2(k) + 4 * static_cast<size_t>(x - 1)) : edges[x - 1]);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* dst = buf.Row(y);
+      for (int32_t x = 1; x <= w; ++x) {
+        const int32_t k = SourceOf(shifts[x - 1], y, h);
+        PutColour(dst + 4 * static_cast<size_t>(x - 1),
+                  k ? Load32(buf.Row2(k) + 4 * static_cast<size_t>(x - 1)) : edges[x - 1]);
+      }
     }
-  }
+  });
 }
 
 }  // namespace tw::effects

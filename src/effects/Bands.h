@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -43,10 +42,18 @@ void ForPixelRuns(size_t count, Run&& run) {
             [&](int64_t b, int64_t e) { run(static_cast<size_t>(b), static_cast<size_t>(e)); });
 }
 
-// Waits, spinning briefly and then yielding, until `value` reaches `target`.
+// Waits until `value` reaches `target`: spinning briefly, then asleep until the value changes
+// (a thread that spins on would take the processor from the one it waits for when there are
+// more threads than processors). Whoever raises the value wakes the sleepers (Raise).
 inline void AwaitAtLeast(const std::atomic<int32_t>& value, int32_t target) {
-  for (int spins = 0; value.load(std::memory_order_acquire) < target; ++spins)
-    if (spins > 64) std::this_thread::yield();
+  for (int spins = 0; spins < 256; ++spins)
+    if (value.load(std::memory_order_acquire) >= target) return;
+  for (int32_t now; (now = value.load(std::memory_order_acquire)) < target;) value.wait(now, std::memory_order_acquire);
+}
+
+inline void Raise(std::atomic<int32_t>& value, int32_t to) {
+  value.store(to, std::memory_order_release);
+  value.notify_all();
 }
 
 // Rows first…last in order, row y by chunks [c0, c1) of the columns colBegin…colEnd − 1
@@ -80,7 +87,7 @@ void Wavefront(int32_t first, int32_t last, int32_t colBegin, int32_t colEnd, in
           AwaitAtLeast(done[r - 1], static_cast<int32_t>(needed));
         }
         chunk(y, c0, c1, worker);
-        done[r].store(c1, std::memory_order_release);
+        Raise(done[r], c1);
       }
     }
   });

@@ -188,7 +188,7 @@ void DitherFS(PixelState& state, int32_t strength) {
           }
         }
         carriedBy[static_cast<size_t>(worker)] = carried;
-        if (x1 == w + 1) finished[static_cast<size_t>(y)].store(1, std::memory_order_release);
+        if (x1 == w + 1) Raise(finished[static_cast<size_t>(y)], 1);
       });
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/Workers.h"
 #include "platform/raster/Internal.h"
 
 namespace tw::raster {
@@ -120,6 +121,15 @@ void SumRow(const std::uint32_t* srow, const Taps& cols, int w, HT* out) {
 // half its weight.
 template <class HT, class ST>
 void Resample(const QImage& src, const Taps& cols, const Taps& rows, int w, int h, QImage& out) {
+  std::vector<double> colInverse(static_cast<std::size_t>(w));
+  for (int i = 0; i < w; ++i) {
+    const std::uint64_t t = cols.total[std::size_t(i)];
+    colInverse[std::size_t(i)] = t ? 1.0 / double(t) : 0.0;
+  }
+  // Bands of destination rows on their own threads: a row's pixels come from its source rows
+  // alone, whichever rows were summed before it.
+  const int64_t grain = std::max<int64_t>(1, 16384 / std::max(1, w));
+  ForRanges(h, grain, [&](int64_t bandBegin, int64_t bandEnd) {
   // Row sums of the source rows in use. The first and last rows of a destination row are kept
   // for its neighbours (that is all the rows two destination rows can share); the others are
   // summed into a scratch row.
@@ -133,13 +143,7 @@ void Resample(const QImage& src, const Taps& cols, const Taps& rows, int w, int 
   std::vector<HT> scratch(n3);
   std::vector<ST> acc(n3);
 
-  std::vector<double> colInverse(static_cast<std::size_t>(w));
-  for (int i = 0; i < w; ++i) {
-    const std::uint64_t t = cols.total[std::size_t(i)];
-    colInverse[std::size_t(i)] = t ? 1.0 / double(t) : 0.0;
-  }
-
-  for (int j = 0; j < h; ++j) {
+  for (int j = int(bandBegin); j < int(bandEnd); ++j) {
     auto* orow = reinterpret_cast<std::uint32_t*>(out.scanLine(j));
     const int count = rows.count[std::size_t(j)];
     if (count == 0) {
@@ -224,6 +228,7 @@ void Resample(const QImage& src, const Taps& cols, const Taps& rows, int w, int 
       orow[i] = 0xFF000000u | (ch[2] << 16) | (ch[1] << 8) | ch[0];
     }
   }
+  });
 }
 
 }  // namespace

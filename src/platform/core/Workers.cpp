@@ -45,11 +45,14 @@ class Pool {
       for (int i = 0; i < parts; ++i) part(i);
       return;
     }
-    std::lock_guard jobLock(jobMutex_);
+    std::unique_lock jobLock(jobMutex_);
     if (count_ == 0) count_ = MachineCount();
     const int helpers = std::min(count_, parts) - 1;
     if (helpers <= 0) {
+      jobLock.unlock();
+      t_inJob = true;
       for (int i = 0; i < parts; ++i) part(i);
+      t_inJob = false;
       return;
     }
     if (static_cast<int>(threads_.size()) < helpers) Resize(helpers);

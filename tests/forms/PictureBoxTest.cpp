@@ -264,6 +264,30 @@ TEST(PictureBox, DeviceContextDrawsIntoThePersistentImage) {
   EXPECT_EQ(f.Pic1.Point(4, 9), std::int32_t(kRed));
 }
 
+// The stretching mode is kept by the surface from one device context to the next, and a
+// stretch through a later context uses it (halftone averages, the default takes one pixel).
+TEST(PictureBox, StretchModeStaysOnTheDeviceContext) {
+  Canvas f;
+  EXPECT_EQ(f.Pic1.hDC().GetStretchBltMode(), tw::raster::StretchMode::BlackOnWhite);
+  QImage two(2, 1, QImage::Format_RGB32);
+  two.setPixel(0, 0, 0xFF000000u);
+  two.setPixel(1, 0, 0xFFFFFFFFu);
+  f.Pic1.PaintPicture(two, 0, 0, 1, 1);
+  const Colour nearest = At(f.Pic1.image(), 0, 0);
+  EXPECT_TRUE(nearest == 0 || nearest == kWhite);
+  f.Pic1.setStretchBltMode(tw::raster::StretchMode::Halftone);
+  f.Pic1.setPicture(Solid(20, 10, kWhite));
+  EXPECT_EQ(f.Pic1.stretchBltMode(), tw::raster::StretchMode::Halftone);
+  EXPECT_EQ(f.Pic1.hDC().GetStretchBltMode(), tw::raster::StretchMode::Halftone);
+  f.Pic1.PaintPicture(two, 0, 0, 1, 1);
+  const Colour grey = At(f.Pic1.image(), 0, 0);
+  EXPECT_NE(grey, 0u);
+  EXPECT_NE(grey, kWhite);
+  // Unloading the form puts the mode back.
+  f.Unload();
+  EXPECT_EQ(f.Pic1.stretchBltMode(), tw::raster::StretchMode::BlackOnWhite);
+}
+
 TEST(PictureBox, LabelsInsideAPictureBoxArePlacedInItsScale) {
   Canvas f;
   f.Lab.setContainer(f.Pic1);

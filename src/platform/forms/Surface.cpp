@@ -58,13 +58,14 @@ void Surface::compose(QImage& img) const {
     img = QImage();
     return;
   }
-  // A picture that covers the surface exactly is the image as it stands: the two share
-  // their pixels until either is drawn on.
-  if (picture_.size() == size && picture_.format() == QImage::Format_RGB32) {
+  // A picture that covers the whole surface is the image as it is: shared until drawn on.
+  if (picture_.size() == size) {
     img = picture_;
     return;
   }
-  img = QImage(size, QImage::Format_RGB32);
+  // An image of the right size that nothing else shares is filled again in place.
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
+    img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);
@@ -85,7 +86,7 @@ void Surface::setPicture(const QImage& picture) {
 QImage Surface::image() const {
   surfaceTouch();
   const_cast<Surface*>(this)->surfaceResized();
-  return image_;  // shared until either side is drawn on
+  return image_;  // shared: drawing on either side copies it first
 }
 
 bool Surface::autoRedraw() const {
@@ -139,6 +140,7 @@ void Surface::resetSurface() {
   font_ = StdFont();
   currentX_ = currentY_ = 0;
   scaleMode_ = kScaleTwips;
+  stretchMode_ = raster::StretchMode::BlackOnWhite;
 }
 
 void Surface::copySurface(const Surface& o) {
@@ -156,6 +158,7 @@ void Surface::copySurface(const Surface& o) {
   fontTransparent_ = o.fontTransparent_;
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
+  stretchMode_ = o.stretchMode_;
   currentX_ = currentY_ = 0;
 }
 
@@ -245,7 +248,11 @@ void Surface::prepare(raster::Dc& dc) const {
   dc.SetBkColor(TranslateColour(backColor_));
   dc.SetTextColor(TranslateColour(foreColor_));
   dc.SelectFont(ToRecord(font_));
+  dc.SetStretchBltMode(stretchMode_);
 }
+
+raster::StretchMode Surface::stretchBltMode() const { surfaceTouch(); return stretchMode_; }
+void Surface::setStretchBltMode(raster::StretchMode mode) { surfaceTouch(); stretchMode_ = mode; }
 
 raster::Dc Surface::hDC() {
   surfaceTouch();

@@ -121,9 +121,14 @@ class Surface {
                     std::optional<double> w2 = {}, std::optional<double> h2 = {},
                     std::uint32_t opcode = 0xCC0020);
   // A device context on the image that drawing goes to (the persistent image with AutoRedraw
-  // on), with pen, brush, raster operation and font following the properties above. Valid until
-  // the surface is resized, its picture set or cleared; call Refresh afterwards to show it.
+  // on), with pen, brush, raster operation and font following the properties above and the
+  // stretching mode last set below. Valid until the surface is resized, its picture set or
+  // cleared; call Refresh afterwards to show it.
   raster::Dc hDC();
+  // The stretching mode of the surface's device context: it stays as set from one hDC() to the
+  // next (BlackOnWhite until set).
+  raster::StretchMode stretchBltMode() const;
+  void setStretchBltMode(raster::StretchMode mode);
   // Repaints the surface now.
   void RefreshSurface();
 
@@ -173,6 +178,7 @@ class Surface {
   double currentX_ = 0;
   double currentY_ = 0;
   int scaleMode_ = kScaleTwips;
+  raster::StretchMode stretchMode_ = raster::StretchMode::BlackOnWhite;
 };
 
 }  // namespace tw::forms

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "../effects/BenchLayer.h"
 #include "app/AppFolder.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
@@ -23,16 +24,8 @@
 
 namespace {
 
-QImage Picture() {
-  QImage im(4000, 3000, QImage::Format_RGB32);
-  for (int y = 0; y < im.height(); ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(im.scanLine(y));
-    for (int x = 0; x < im.width(); ++x)
-      row[x] = 0xFF000000u | (static_cast<uint32_t>((x * 7 + y * 3) & 255) << 16) |
-               (static_cast<uint32_t>((x ^ y) & 255) << 8) | static_cast<uint32_t>((x + y * 5) & 255);
-  }
-  return im;
-}
+// The effect benchmarks' 4000 x 3000 picture, as a layer of its own.
+QImage Picture() { return twbench::BenchLayer().copy(); }
 
 // The main window started once, with a picture file selected in the browser (the effects'
 // guard) and the bench picture on the main layer.

@@ -183,7 +183,7 @@ def main():
     vops = vips.operations()
     with tempfile.TemporaryDirectory() as tmp:
         picture = os.path.join(tmp, "in.mpc")
-        subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (W, H), "xc:gray", "+noise", "Random", "-depth", "8", picture], check=True)
+        subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (W, H), "xc:white", "+noise", "Random", "-type", "TrueColor", "-depth", "8", picture], check=True)
         rows = []
         for name, code, im_ops in OPERATIONS:
             print("...", name, file=sys.stderr)

@@ -14,25 +14,31 @@ void Blur(PixelBuffer& buf) {
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
   if (w < 3 || h < 3) return;
-  // Row y − 1 is final and row y + 1 untouched where row y is worked, so their column sums
-  // are taken for each chunk of columns; row y itself is read as the scan goes.
+  // Row y − 1 is final and row y + 1 untouched where row y is worked, and the right
+  // neighbour in row y is still unworked: everything but the left neighbour is summed for a
+  // chunk of columns at once, and the scan adds the left neighbour's new value.
   const size_t n = static_cast<size_t>(w) * 4;
-  std::vector<std::vector<uint16_t>> sums(static_cast<size_t>(WavefrontSlots()), std::vector<uint16_t>(n));
+  struct Scratch {
+    std::vector<uint16_t> vert, part;
+  };
+  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
   Wavefront(2, h - 1, 1, w - 1, 1, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
-    uint16_t* vert = sums[static_cast<size_t>(worker)].data();
+    uint16_t* vert = scratch[static_cast<size_t>(worker)].vert.data();
+    uint16_t* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* up = buf.Row(y - 1);
     const uint8_t* dn = buf.Row(y + 1);
     uint8_t* mid = buf.Row(y);
     for (size_t i = static_cast<size_t>(c0 - 1) * 4, e = static_cast<size_t>(c1 + 1) * 4; i < e; ++i)
       vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
+    for (size_t i = static_cast<size_t>(c0) * 4, e = static_cast<size_t>(c1) * 4; i < e; ++i)
+      part[i] = static_cast<uint16_t>(vert[i - 4] + vert[i] + vert[i + 4] + mid[i + 4]);
+    uint32_t left[3] = {mid[(c0 - 1) * 4], mid[(c0 - 1) * 4 + 1], mid[(c0 - 1) * 4 + 2]};
     for (int32_t x = c0; x < c1; ++x) {
       const size_t i = static_cast<size_t>(x) * 4;
-      int32_t v[3];
-      for (int c = 0; c < 3; ++c)
-        v[c] = (vert[i - 4 + c] + vert[i + c] + vert[i + 4 + c] + mid[i - 4 + c] + mid[i + 4 + c]) >> 3;
-      mid[i] = static_cast<uint8_t>(v[0]);
-      mid[i + 1] = static_cast<uint8_t>(v[1]);
-      mid[i + 2] = static_cast<uint8_t>(v[2]);
+      for (int c = 0; c < 3; ++c) {
+        left[c] = (part[i + c] + left[c]) >> 3;
+        mid[i + c] = static_cast<uint8_t>(left[c]);
+      }
     }
   });
 }
@@ -41,13 +47,18 @@ void BlurMore(PixelBuffer& buf) {
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
   if (w < 5 || h < 5) return;
-  // Rows y − 2 and y − 1 are final and rows y + 1 and y + 2 untouched where row y is worked:
-  // their column sums are taken for each chunk of columns and slid along; row y is read as
-  // the scan goes.
+  // Rows y − 2 and y − 1 are final and rows y + 1 and y + 2 untouched where row y is worked,
+  // and the pixel and its two right neighbours in row y are still unworked: all of the window
+  // but the two left neighbours is summed for a chunk of columns at once, and the scan adds
+  // their new values.
   const size_t n = static_cast<size_t>(w) * 4;
-  std::vector<std::vector<uint16_t>> sums(static_cast<size_t>(WavefrontSlots()), std::vector<uint16_t>(n));
+  struct Scratch {
+    std::vector<uint16_t> col, part;
+  };
+  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
   Wavefront(3, h - 2, 2, w - 2, 2, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
-    uint16_t* col = sums[static_cast<size_t>(worker)].data();
+    uint16_t* col = scratch[static_cast<size_t>(worker)].col.data();
+    uint16_t* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* r0 = buf.Row(y - 2);
     const uint8_t* r1 = buf.Row(y - 1);
     const uint8_t* r3 = buf.Row(y + 1);
@@ -55,20 +66,23 @@ void BlurMore(PixelBuffer& buf) {
     uint8_t* mid = buf.Row(y);
     for (size_t i = static_cast<size_t>(c0 - 2) * 4, e = static_cast<size_t>(c1 + 2) * 4; i < e; ++i)
       col[i] = static_cast<uint16_t>(r0[i] + r1[i] + r3[i] + r4[i]);
+    for (size_t i = static_cast<size_t>(c0) * 4, e = static_cast<size_t>(c1) * 4; i < e; ++i)
+      part[i] = static_cast<uint16_t>(col[i - 8] + col[i - 4] + col[i] + col[i + 4] + col[i + 8] + mid[i] +
+                                      mid[i + 4] + mid[i + 8]);
     const size_t first = static_cast<size_t>(c0) * 4;
-    int32_t win[3];
-    for (int c = 0; c < 3; ++c) win[c] = col[first - 8 + c] + col[first - 4 + c] + col[first + c] + col[first + 4 + c];
+    uint32_t far[3], near[3];  // the new values two and one to the left
+    for (int c = 0; c < 3; ++c) {
+      far[c] = mid[first - 8 + c];
+      near[c] = mid[first - 4 + c];
+    }
     for (int32_t x = c0; x < c1; ++x) {
       const size_t i = static_cast<size_t>(x) * 4;
-      int32_t v[3];
       for (int c = 0; c < 3; ++c) {
-        win[c] += col[i + 8 + c];
-        v[c] = (win[c] + mid[i - 8 + c] + mid[i - 4 + c] + mid[i + c] + mid[i + 4 + c] + mid[i + 8 + c]) / 25;
-        win[c] -= col[i - 8 + c];
+        const uint32_t v = (part[i + c] + far[c] + near[c]) / 25;
+        far[c] = near[c];
+        near[c] = v;
+        mid[i + c] = static_cast<uint8_t>(v);
       }
-      mid[i] = static_cast<uint8_t>(v[0]);
-      mid[i + 1] = static_cast<uint8_t>(v[1]);
-      mid[i + 2] = static_cast<uint8_t>(v[2]);
     }
   });
 }

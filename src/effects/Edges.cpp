@@ -10,33 +10,38 @@ namespace tw::effects {
 
 namespace {
 
-// In place, row by row: row y − 1 is final and row y + 1 untouched where row y is worked, so
-// their column sums are taken for each chunk of columns; row y itself is read as the scan
-// goes. Acc is the accumulator type, wide enough for P·(k + 9).
+// In place, row by row: row y − 1 is final and row y + 1 untouched where row y is worked, and
+// the right neighbour in row y is still unworked, so everything but the left neighbour is
+// formed for a chunk of columns at once; the scan takes away the left neighbour's new value.
+// Acc is the accumulator type, wide enough for P·(k + 9).
 template <typename Acc, typename Divide>
 void Sharpen(PixelBuffer& buf, Acc factor, Divide divide) {
   const int32_t w = buf.W(), h = buf.H();
   if (w < 3 || h < 3) return;
   const size_t n = static_cast<size_t>(w) * 4;
-  std::vector<std::vector<uint16_t>> sums(static_cast<size_t>(WavefrontSlots()), std::vector<uint16_t>(n));
+  struct Scratch {
+    std::vector<uint16_t> vert;
+    std::vector<Acc> part;
+  };
+  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<Acc>(n)});
   // Columns 1 … w − 2 counted from 0; a chunk reads one column either side of it.
   Wavefront(2, h - 1, 1, w - 1, 1, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
-    uint16_t* vert = sums[static_cast<size_t>(worker)].data();
+    uint16_t* vert = scratch[static_cast<size_t>(worker)].vert.data();
+    Acc* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* up = buf.Row(y - 1);
     const uint8_t* dn = buf.Row(y + 1);
     uint8_t* mid = buf.Row(y);
     for (size_t i = static_cast<size_t>(c0 - 1) * 4, e = static_cast<size_t>(c1 + 1) * 4; i < e; ++i)
       vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
+    for (size_t i = static_cast<size_t>(c0) * 4, e = static_cast<size_t>(c1) * 4; i < e; ++i)
+      part[i] = static_cast<Acc>(mid[i]) * factor - (vert[i - 4] + vert[i] + vert[i + 4] + mid[i + 4]);
+    int32_t left[3] = {mid[(c0 - 1) * 4], mid[(c0 - 1) * 4 + 1], mid[(c0 - 1) * 4 + 2]};
     for (int32_t x = c0; x < c1; ++x) {
       const size_t i = static_cast<size_t>(x) * 4;
-      uint8_t v[3];
       for (int c = 0; c < 3; ++c) {
-        const int32_t n8 = vert[i - 4 + c] + vert[i + c] + vert[i + 4 + c] + mid[i - 4 + c] + mid[i + 4 + c];
-        v[c] = ClampToByte(divide(static_cast<Acc>(mid[i + c]) * factor - n8));
+        left[c] = ClampToByte(divide(part[i + c] - left[c]));
+        mid[i + c] = static_cast<uint8_t>(left[c]);
       }
-      mid[i] = v[0];
-      mid[i + 1] = v[1];
-      mid[i + 2] = v[2];
     }
   });
 }

@@ -43,24 +43,24 @@ void DarkenBands(PixelBuffer& buf, int32_t size, int16_t direction, const std::v
 
   const int32_t w = buf.W(), h = buf.H();
   ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
-  for (int32_t y = y0; y <= y1; ++y) {
-    uint8_t* p = buf.Row(y);
-    if (direction == 0) {
-      const Levels& t = *lineTable[y - 1];
-      for (int32_t x = 0; x < w; ++x, p += 4) {
-        p[0] = t[p[0]];
-        p[1] = t[p[1]];
-        p[2] = t[p[2]];
-      }
-    } else {
-      for (int32_t x = 0; x < w; ++x, p += 4) {
-        const Levels& t = *lineTable[x];
-        p[0] = t[p[0]];
-        p[1] = t[p[1]];
-        p[2] = t[p[2]];
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* p = buf.Row(y);
+      if (direction == 0) {
+        const Levels& t = *lineTable[y - 1];
+        for (int32_t x = 0; x < w; ++x, p += 4) {
+          p[0] = t[p[0]];
+          p[1] = t[p[1]];
+          p[2] = t[p[2]];
+        }
+      } else {
+        for (int32_t x = 0; x < w; ++x, p += 4) {
+          const Levels& t = *lineTable[x];
+          p[0] = t[p[0]];
+          p[1] = t[p[1]];
+          p[2] = t[p[2]];
+        }
       }
     }
-  }
   });
 }
 
@@ -110,23 +110,23 @@ void Mosaic(PixelBuffer& buf, int16_t block) {
   // Each band of blocks reads its colours from a row of its own: bands run concurrently.
   const int64_t bands = (static_cast<int64_t>(h) + b - 1) / b;
   ForRanges(bands, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(w) * b)), [&](int64_t b0, int64_t b1) {
-  std::vector<uint8_t> colours(static_cast<size_t>(blocksAcross) * 3);
-  for (int32_t y0 = static_cast<int32_t>(1 + b0 * b); y0 <= h && y0 < 1 + b1 * b; y0 += b) {
-    // Each block's colour is read before any pixel of its band is written.
-    const uint8_t* sampleRow = buf.Row(std::min(y0 + half, h));
-    for (int32_t n = 0; n < blocksAcross; ++n) {
-      const int32_t sx = std::min(1 + n * b + half, w);
-      const uint8_t* s = sampleRow + 4 * static_cast<size_t>(sx - 1);
-      colours[3 * n + 0] = s[0];
-      colours[3 * n + 1] = s[1];
-      colours[3 * n + 2] = s[2];
+    std::vector<uint8_t> colours(static_cast<size_t>(blocksAcross) * 3);
+    for (int32_t y0 = static_cast<int32_t>(1 + b0 * b); y0 <= h && y0 < 1 + b1 * b; y0 += b) {
+      // Each block's colour is read before any pixel of its band is written.
+      const uint8_t* sampleRow = buf.Row(std::min(y0 + half, h));
+      for (int32_t n = 0; n < blocksAcross; ++n) {
+        const int32_t sx = std::min(1 + n * b + half, w);
+        const uint8_t* s = sampleRow + 4 * static_cast<size_t>(sx - 1);
+        colours[3 * n + 0] = s[0];
+        colours[3 * n + 1] = s[1];
+        colours[3 * n + 2] = s[2];
+      }
+      const int32_t yEnd = std::min(y0 + b - 1, h);
+      for (int32_t y = y0; y <= yEnd; ++y) {
+        uint8_t* p = buf.Row(y);
+        for (int32_t x = 0; x < w; ++x, p += 4) SetColour(p, &colours[3 * static_cast<size_t>(x / b)]);
+      }
     }
-    const int32_t yEnd = std::min(y0 + b - 1, h);
-    for (int32_t y = y0; y <= yEnd; ++y) {
-      uint8_t* p = buf.Row(y);
-      for (int32_t x = 0; x < w; ++x, p += 4) SetColour(p, &colours[3 * static_cast<size_t>(x / b)]);
-    }
-  }
   });
 }
 

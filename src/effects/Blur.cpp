@@ -94,33 +94,33 @@ void Pixelise(PixelBuffer& buf, int32_t n) {
   // same ones), so each block is averaged once and filled. Bands of blocks run concurrently.
   const int64_t bands = (h + n - 1) / n;
   ForRanges(bands, std::max<int64_t>(1, kPixelsPerBand / (w * n)), [&](int64_t b0, int64_t b1) {
-  for (int64_t y0 = 1 + b0 * n; y0 <= h && y0 < 1 + b1 * n; y0 += n) {
-    const int64_t y1 = std::min<int64_t>(y0 + n - 1, h);
-    for (int64_t x0 = 1; x0 <= w; x0 += n) {
-      const int64_t x1 = std::min<int64_t>(x0 + n - 1, w);
-      int64_t sum[3] = {0, 0, 0};
-      for (int64_t y = y0; y <= y1; ++y) {
-        const uint8_t* s = buf.Row2(static_cast<int>(y)) + (x0 - 1) * 4;
-        for (int64_t x = x0; x <= x1; ++x, s += 4) {
-          sum[0] += s[0];
-          sum[1] += s[1];
-          sum[2] += s[2];
+    for (int64_t y0 = 1 + b0 * n; y0 <= h && y0 < 1 + b1 * n; y0 += n) {
+      const int64_t y1 = std::min<int64_t>(y0 + n - 1, h);
+      for (int64_t x0 = 1; x0 <= w; x0 += n) {
+        const int64_t x1 = std::min<int64_t>(x0 + n - 1, w);
+        int64_t sum[3] = {0, 0, 0};
+        for (int64_t y = y0; y <= y1; ++y) {
+          const uint8_t* s = buf.Row2(static_cast<int>(y)) + (x0 - 1) * 4;
+          for (int64_t x = x0; x <= x1; ++x, s += 4) {
+            sum[0] += s[0];
+            sum[1] += s[1];
+            sum[2] += s[2];
+          }
         }
-      }
-      const int64_t count = (x1 - x0 + 1) * (y1 - y0 + 1);
-      const uint8_t b = static_cast<uint8_t>(sum[0] / count);
-      const uint8_t g = static_cast<uint8_t>(sum[1] / count);
-      const uint8_t r = static_cast<uint8_t>(sum[2] / count);
-      for (int64_t y = y0; y <= y1; ++y) {
-        uint8_t* p = buf.Row(static_cast<int>(y)) + (x0 - 1) * 4;
-        for (int64_t x = x0; x <= x1; ++x, p += 4) {
-          p[0] = b;
-          p[1] = g;
-          p[2] = r;
+        const int64_t count = (x1 - x0 + 1) * (y1 - y0 + 1);
+        const uint8_t b = static_cast<uint8_t>(sum[0] / count);
+        const uint8_t g = static_cast<uint8_t>(sum[1] / count);
+        const uint8_t r = static_cast<uint8_t>(sum[2] / count);
+        for (int64_t y = y0; y <= y1; ++y) {
+          uint8_t* p = buf.Row(static_cast<int>(y)) + (x0 - 1) * 4;
+          for (int64_t x = x0; x <= x1; ++x, p += 4) {
+            p[0] = b;
+            p[1] = g;
+            p[2] = r;
+          }
         }
       }
     }
-  }
   });
 }
 

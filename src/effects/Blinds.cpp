@@ -133,7 +133,10 @@ void Mosaic(PixelBuffer& buf, int16_t block) {
 void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
   if (!buf.loaded() || block < 1) return;
   const int32_t w = buf.W(), h = buf.H(), b = block, half = block / 2;
-  for (int32_t x0 = 1; x0 <= w; x0 += b) {
+  // The blocks of the column of blocks starting at x0, drawing from `draws`. A block reads its
+  // sample from inside itself before writing, and writes only itself: columns of blocks are
+  // independent but for the order of their draws.
+  auto column = [&](int32_t x0, RandomSource& draws) {
     const int32_t xLast = x0 + b - 1;
     for (int32_t y0 = 1; y0 <= h; y0 += b) {
       const int32_t yLast = y0 + b - 1;
@@ -147,7 +150,7 @@ void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
             // Red, green, blue: the pixel's own value less a jitter r * 10 - 5, in single
             // precision; below 0 gives 0, above 255 is not stored.
             for (int c = 2; c >= 0; --c) {
-              const float r = random.Next();
+              const float r = draws.Next();
               const float jitter = r * 10.0f - 5.0f;
               const float v = static_cast<float>(p[c]) - jitter;
               const float rounded = std::nearbyint(v);
@@ -160,7 +163,32 @@ void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
         }
       }
     }
+  };
+  const int32_t columns = (w + b - 1) / b;
+  if (!CanJump(random)) {
+    for (int32_t n = 0; n < columns; ++n) column(1 + n * b, random);
+    return;
   }
+  // Draws of each column of blocks: three for every outline pixel inside the picture (the
+  // block less its inside, which stops short of the far edges only where they lie inside).
+  auto inner = [](int32_t first, int32_t last, int32_t end) { return std::max(0, std::min(last - 1, end) - first); };
+  std::vector<uint64_t> firstDraw(static_cast<size_t>(columns) + 1, 0);
+  for (int32_t n = 0; n < columns; ++n) {
+    const int32_t x0 = 1 + n * b, iEnd = std::min(x0 + b - 1, w);
+    uint64_t draws = 0;
+    for (int32_t y0 = 1; y0 <= h; y0 += b) {
+      const int32_t jEnd = std::min(y0 + b - 1, h);
+      const int64_t all = static_cast<int64_t>(iEnd - x0 + 1) * (jEnd - y0 + 1);
+      const int64_t inside = static_cast<int64_t>(inner(x0, x0 + b - 1, iEnd)) * inner(y0, y0 + b - 1, jEnd);
+      draws += 3 * static_cast<uint64_t>(all - inside);
+    }
+    firstDraw[static_cast<size_t>(n) + 1] = firstDraw[static_cast<size_t>(n)] + draws;
+  }
+  ForRanges(columns, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(h) * b)), [&](int64_t n0, int64_t n1) {
+    auto draws = DrawsFrom(random, firstDraw[static_cast<size_t>(n0)]);
+    for (int64_t n = n0; n < n1; ++n) column(static_cast<int32_t>(1 + n * b), *draws);
+  });
+  random.Skip(firstDraw.back());
 }
 
 }  // namespace tw::effects

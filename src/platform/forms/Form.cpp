@@ -75,6 +75,12 @@ QFont MenuBarFont(const QFont& base, const QStringList& captions) {
   return f;
 }
 
+// The text of the window's title bar. An empty caption shows no text; Qt would put the
+// program's name there instead, so it is given a blank.
+QString TitleText(const QString& caption) {
+  return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 }  // namespace
 
 NonClient NonClientOf(int borderStyle) {
@@ -306,7 +312,7 @@ void Form::realizeWindow() {
   if (window_) return;
   UseInstalledDefaultFamily();
   window_ = new FormWindow(this);
-  window_->setWindowTitle(caption_);
+  window_->setWindowTitle(TitleText(caption_));
   applyWindowFlags();
   rebuildMenuBar();
   applyWindowGeometry();
@@ -407,7 +413,7 @@ QString Form::caption() const { touchForm(); return caption_; }
 void Form::setCaption(const QString& c) {
   touchForm();
   caption_ = c;
-  if (window_) window_->setWindowTitle(c);
+  if (window_) window_->setWindowTitle(TitleText(c));
 }
 double Form::left() const { touchForm(); return left_; }
 double Form::top() const { touchForm(); return top_; }

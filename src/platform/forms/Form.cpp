@@ -16,6 +16,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Menu.h"
+#include "platform/raster/FaceNames.h"
 
 namespace tw::forms {
 namespace {
@@ -296,8 +297,23 @@ QWidget* Form::clientWidget() {
   return window_->client();
 }
 
+// The application's default font names its family as the desktop does ("Sans Serif"); it is
+// given the installed family that name stands for, once, before the first window is made, so
+// that every widget's own font resolves at once.
+static void UseInstalledDefaultFamily() {
+  static bool done = false;
+  if (done || !qApp) return;
+  done = true;
+  QFont f = QApplication::font();
+  const QString family = raster::InstalledFamily(f.family());
+  if (family == f.family()) return;
+  f.setFamily(family);
+  QApplication::setFont(f);
+}
+
 void Form::realizeWindow() {
   if (window_) return;
+  UseInstalledDefaultFamily();
   window_ = new FormWindow(this);
   window_->setWindowTitle(TitleText(caption_));
   applyWindowFlags();

@@ -435,6 +435,8 @@ TEST_F(BrowserTest, SavePictureFailuresLeaveTheFileWholeAndSaySo) {
   services.messages.Answer(sv::vbOK);
   f.保存图片_Click();
   ASSERT_EQ(services.messages.shown().size(), 2u);
+  EXPECT_TRUE(services.messages.last().prompt.endsWith(QStringLiteral("the name is taken by a folder")))
+      << services.messages.last().prompt.toStdString();
   EXPECT_TRUE(QFileInfo(file("c.jpg")).isDir());
   EXPECT_EQ(QDir(styles).entryList(QDir::Files).size(), 2);  // no temporary file left
 }

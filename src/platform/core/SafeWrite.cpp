@@ -18,8 +18,14 @@ namespace tw {
 namespace {
 
 FileWriteResult Failure(int number, const char* what) {
-  return {number, QString::fromStdString(DefaultErrorDescription(number)) + QStringLiteral(": ") +
-                      QLatin1String(what)};
+  return {number,
+          QString::fromStdString(DefaultErrorDescription(number)) + QStringLiteral(": ") + QLatin1String(what),
+          {}};
+}
+
+FileWriteResult About(FileWriteResult r, const QString& path) {
+  r.path = path;
+  return r;
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
@@ -99,7 +105,7 @@ void StagedFile::discard() {
 FileWriteResult StagedFile::write(const QByteArray& bytes) {
   discard();
   const QByteArray target = Native(target_);
-  if (FileWriteResult r = CheckTarget(target); !r.ok()) return r;
+  if (FileWriteResult r = CheckTarget(target); !r.ok()) return About(r, target_);
 
   // A new file gets the permissions any new file gets; a replacement keeps the old ones.
   struct stat old {};
@@ -109,9 +115,9 @@ FileWriteResult StagedFile::write(const QByteArray& bytes) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     name = TemporaryName(target, "");
     fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return FileWriteFailure(errno);
+    if (fd < 0 && errno != EEXIST) return About(FileWriteFailure(errno), target_);
   }
-  if (fd < 0) return FileWriteFailure(EEXIST);
+  if (fd < 0) return About(FileWriteFailure(EEXIST), target_);
   staged_ = name;
 
   int error = 0;
@@ -127,7 +133,7 @@ FileWriteResult StagedFile::write(const QByteArray& bytes) {
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) {
     discard();
-    return FileWriteFailure(error);
+    return About(FileWriteFailure(error), target_);
   }
   return {};
 }
@@ -142,16 +148,18 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
   };
   std::vector<Step> steps;
   for (StagedFile* f : files) {
-    if (f->staged_.isEmpty()) return Failure(kErrPathFileAccess, "the file was not written");
+    if (f->staged_.isEmpty()) return About(Failure(kErrPathFileAccess, "the file was not written"), f->target_);
     steps.push_back({f, Native(f->target_), {}, false, false});
   }
   // A folder in a target's place is found before any file is replaced.
   for (const Step& s : steps)
-    if (IsFolder(s.target)) return FileWriteFailure(EISDIR);
+    if (IsFolder(s.target)) return About(FileWriteFailure(EISDIR), s.file->target_);
 
   const bool several = steps.size() > 1;
   int error = 0;
+  QString failed;
   for (Step& s : steps) {
+    failed = s.file->target_;
     struct stat st {};
     if (several && ::lstat(s.target.constData(), &st) == 0) {
       // Keep the old file under a second name to put back if a later file fails: a hard
@@ -182,7 +190,7 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
       else ::unlink(it->target.constData());
     }
     for (Step& s : steps) s.file->discard();
-    return FileWriteFailure(error);
+    return About(FileWriteFailure(error), failed);
   }
   for (const Step& s : steps)
     if (!s.backup.isEmpty()) ::unlink(s.backup.constData());

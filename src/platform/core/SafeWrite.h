@@ -19,6 +19,7 @@ namespace tw {
 struct FileWriteResult {
   int errorNumber = 0;
   QString description;  // what happened, e.g. "Disk full: no room is left on the disk"
+  QString path;         // the file it happened to, when known
   bool ok() const { return errorNumber == 0; }
 };
 

@@ -34,6 +34,9 @@ enum class CodecError {
 inline constexpr int kMaxSide = 16384;
 inline constexpr qint64 kMaxPixels = qint64(8192) * 8192;
 inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// Each scan of a JPEG is a pass over the whole picture, so a file of many tiny scans takes
+// far longer to decode than its size suggests. Encoders use at most a few dozen.
+inline constexpr int kMaxJpegScans = 100;
 
 struct ReadResult {
   QImage image;  // Format_RGB32 on success, null otherwise

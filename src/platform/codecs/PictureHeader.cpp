@@ -130,6 +130,7 @@ bool IsStartOfFrame(quint32 m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m
 Outcome WalkJpeg(const Bytes& b, bool toEnd) {
   qint64 pos = 2;  // after SOI
   bool haveFrame = false;
+  int scans = 0;
   Outcome frame;
   for (;;) {
     if (!b.has(pos, 2)) return Cut("JPEG");
@@ -159,6 +160,9 @@ Outcome WalkJpeg(const Bytes& b, bool toEnd) {
     pos += length;
     if (marker == 0xDA) {  // start of scan: skip the entropy-coded data up to the next marker
       if (!haveFrame) return Fail(CodecError::Corrupt, QStringLiteral("JPEG scan before frame"));
+      // Every scan costs a pass over the whole picture, however little data it holds.
+      if (++scans > kMaxJpegScans)
+        return Fail(CodecError::TooLarge, QStringLiteral("JPEG has more than %1 scans").arg(kMaxJpegScans));
       for (;;) {
         const qint64 ff = b.findFF(pos);
         if (ff < 0 || !b.has(ff, 2)) return Cut("JPEG");

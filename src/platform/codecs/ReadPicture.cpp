@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/codecs/Codecs.h"
+#include "platform/codecs/BmpRleCodec.h"
 #include "platform/codecs/GifCodec.h"
 #include "platform/codecs/OverWhite.h"
 #include "platform/codecs/PictureHeader.h"
@@ -110,6 +111,9 @@ ReadResult ReadBytes(const QByteArray& bytes) {
   switch (header.format) {
     case Format::Png: return detail::DecodePng(bytes);
     case Format::Tiff: return detail::DecodeTiff(bytes);
+    case Format::Bmp:
+      if (detail::IsBmpRle(bytes)) return detail::DecodeBmpRle(bytes);
+      return DecodeWithQt(bytes, header.format);
     default: return DecodeWithQt(bytes, header.format);
   }
 }

@@ -3,6 +3,7 @@
 // memory, and the tricky corners of the RLE and GIF decoders read right.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <cstring>
 #include <fcntl.h>
@@ -175,5 +176,31 @@ TEST(HostileFiles, AGifCutInsideAColourTableIsTruncated) {
   for (qsizetype cut : {qsizetype(14), qsizetype(20), global.size() + 10, global.size() + 15}) {
     const ReadResult r = ReadPicture(whole.left(cut));
     EXPECT_EQ(r.error, CodecError::Truncated) << "cut to " << cut << ": " << r.message.toStdString();
+  }
+}
+
+// The inputs that once misbehaved, and the fuzzer's seeds: each reads to a picture within
+// the limits or fails cleanly.
+TEST(HostileFiles, TheFuzzCorpusReadsOrFailsCleanly) {
+  const QDir corpus(QStringLiteral(TW_TEST_DATA_DIR "/fuzz/picture"));
+  const QStringList names = corpus.entryList(QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const ReadResult r = ReadPicture(bytes);
+    if (r.ok()) {
+      EXPECT_EQ(r.image.format(), QImage::Format_RGB32);
+      const PictureInfo info = ReadPictureInfo(bytes);
+      EXPECT_EQ(QSize(info.width, info.height), r.image.size());
+    } else {
+      EXPECT_TRUE(r.image.isNull());
+      EXPECT_FALSE(r.message.isEmpty());
+    }
+    EXPECT_EQ(r.ok(), name.startsWith(QLatin1String("seed")) || name.contains(QLatin1String("16-bit")) ||
+                          name.contains(QLatin1String("rle8")) || name.contains(QLatin1String("one-pixel")))
+        << r.message.toStdString();
   }
 }

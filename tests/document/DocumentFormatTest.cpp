@@ -1,8 +1,11 @@
 // The document file: exact bytes, round trip, rounding, text conversion and the reader's
 // behaviour on files that are cut short or hold what does not fit.
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "TestTemp.h"
 #include "document/model/DocumentFormat.h"
@@ -488,4 +491,37 @@ TEST(DocumentFormat, FilesThatCannotBeOpened) {
   EXPECT_EQ(t.at(1, 0).caption, QStringLiteral("line2"));
   EXPECT_EQ(t.at(1, 0).fontName, QStringLiteral("line4"));
   EXPECT_EQ(t.at(0, 0).fontSize, 12.0f);
+}
+
+// The fuzzer's regression corpus: documents that once misread stop at the line and with the
+// error they should; any other input reads whole or stops at a line with an error.
+TEST(DocumentFormat, TheFuzzCorpusReadsOrStopsCleanly) {
+  struct Expected { int line, error; };
+  const std::map<QString, Expected> expected = {
+      {QStringLiteral("exponent-past-any-integer.tqw"), {5, tw::kErrOverflow}},
+      {QStringLiteral("tiny-value-huge-negative-exponent.tqw"), {26, tw::kErrInputPastEnd}},
+      {QStringLiteral("cut-after-one-record.tqw"), {29, tw::kErrInputPastEnd}},
+  };
+  const QDir corpus(QStringLiteral(TW_TEST_DATA_DIR "/fuzz/document"));
+  const QStringList names = corpus.entryList(QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    DocumentText text = DefaultDocumentText();
+    const DocumentReadResult r = ReadDocument(file.readAll(), text);
+    if (const auto it = expected.find(name); it != expected.end()) {
+      EXPECT_EQ(r.line, it->second.line);
+      EXPECT_EQ(r.errorNumber, it->second.error);
+    } else if (!r.ok) {
+      EXPECT_GE(r.line, 1);
+      EXPECT_FALSE(r.description.isEmpty());
+    }
+  }
+  DocumentText text = DefaultDocumentText();
+  QFile tiny(corpus.filePath(QStringLiteral("tiny-value-huge-negative-exponent.tqw")));
+  ASSERT_TRUE(tiny.open(QIODevice::ReadOnly));
+  ReadDocument(tiny.readAll(), text);
+  EXPECT_EQ(text.at(0, 0).shadowOffX, 0.0) << "the tiny offset reads as 0";
 }

@@ -105,12 +105,14 @@ inline QByteArray GifOnePixelOnLargeScreen(int side) {
          "," + Le16(3) + Le16(2) + Le16(1) + Le16(1) + QByteArray(1, 0) + QByteArray("\x02\x02\x44\x01\x00", 5) + ";";
 }
 
-// A progressive JPEG of side x side whose one tiny scan is repeated `scans` times.
-inline QByteArray JpegOfManyScans(int side, int scans) {
+// A progressive JPEG of side x side whose one tiny scan is repeated `scans` times; its
+// `components` are all sampled alike.
+inline QByteArray JpegOfManyScans(int side, int scans, int components = 1) {
   QByteArray out("\xff\xd8", 2);
   out += QByteArray("\xff\xdb", 2) + Be16(67) + QByteArray(1, 0) + QByteArray(64, 1);
-  out += QByteArray("\xff\xc2", 2) + Be16(11) + QByteArray(1, 8) + Be16(side) + Be16(side) +
-         QByteArray("\x01\x01\x11\x00", 4);
+  out += QByteArray("\xff\xc2", 2) + Be16(8 + 3 * components) + QByteArray(1, 8) + Be16(side) + Be16(side) +
+         QByteArray(1, char(components));
+  for (int c = 1; c <= components; ++c) out += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
   // A DC table with one code, and an AC table whose one code is EOB15 (a run of blocks).
   out += QByteArray("\xff\xc4", 2) + Be16(20) + QByteArray(1, 0x00) + QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
   out += QByteArray("\xff\xc4", 2) + Be16(20) + QByteArray(1, 0x10) + QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, char(0xE0));

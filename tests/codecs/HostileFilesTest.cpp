@@ -6,11 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Bombs.h"
+#include "PeakMemory.h"
 #include "platform/codecs/Codecs.h"
 
 using namespace tw::codecs;
@@ -29,50 +27,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-long StatusKb(const char* field) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (line.startsWith(field)) return line.mid(qsizetype(strlen(field))).trimmed().split(' ').first().toLong();
-  return -1;
-}
-
-struct Measured {
-  bool ok = false;
-  CodecError error = CodecError::None;
-  qint64 resultBytes = 0;
-  qint64 peakExtraBytes = -1;  // the highest resident memory while reading, above the start
-};
-
-// Reads the bytes in a child process and measures how far its resident memory rose.
-Measured ReadInChild(const QByteArray& bytes) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");  // resets the peak
-    clear.close();
-    const long before = StatusKb("VmRSS:");
-    const ReadResult r = ReadPicture(bytes);
-    Measured m;
-    m.ok = r.ok();
-    m.error = r.error;
-    m.resultBytes = r.image.sizeInBytes();
-    m.peakExtraBytes = (StatusKb("VmHWM:") - before) * 1024;
-    if (write(fds[1], &m, sizeof m) != sizeof m) _exit(2);
-    _exit(0);
-  }
-  close(fds[1]);
-  Measured m;
-  const bool got = read(fds[0], &m, sizeof m) == sizeof m;
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return got ? m : Measured{};
-}
 
 QByteArray Bmp(int w, int h, int bits, int compression, const QByteArray& palette, const QByteArray& data) {
   return "BM" + Le32(54 + palette.size() + data.size()) + Le32(0) + Le32(54 + palette.size()) + Le32(40) +
@@ -106,6 +60,22 @@ TEST(HostileFiles, AJpegOfTenThousandScansIsRefusedBeforeDecoding) {
   EXPECT_EQ(ReadPicture(JpegOfManyScans(64, kMaxJpegScans + 1)).error, CodecError::TooLarge);
 }
 
+// A JPEG in several scans keeps the coefficients of the whole picture while it decodes:
+// four full components of 8192 x 8192 would need twice the result beside it.
+TEST(HostileFiles, AJpegWhoseScansNeedTooMuchMemoryIsRefused) {
+  struct Case { int side, scans, components; bool refused; } cases[] = {
+      {8192, 2, 4, true},    // CMYK, 8 bytes a pixel of coefficients
+      {8192, 2, 3, false},   // colour at full sampling, 6 bytes a pixel: one and a half results
+      {8192, 1, 4, false},   // one scan: decoded as it streams
+      {2048, 2, 4, false},   // small enough not to matter
+  };
+  for (const Case& c : cases) {
+    const ReadResult r = ReadPicture(JpegOfManyScans(c.side, c.scans, c.components));
+    EXPECT_EQ(r.error == CodecError::TooLarge, c.refused)
+        << c.side << " " << c.scans << " scans " << c.components << " components: " << r.message.toStdString();
+  }
+}
+
 // Each file is a few KB to a few hundred KB and claims a picture of 4096 x 4096 (64 MB as
 // RGB32). Reading it may hold at most one more copy of that beside the result.
 TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
@@ -121,7 +91,7 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Measured m = ReadInChild(c.bytes);
+    const twtest::Measured m = twtest::ReadInChild(c.bytes);
     ASSERT_GE(m.peakExtraBytes, 0) << "the child did not report";
     EXPECT_EQ(m.ok, c.reads) << int(m.error);
     if (c.reads) {

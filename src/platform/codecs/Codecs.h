@@ -37,6 +37,11 @@ inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 // Each scan of a JPEG is a pass over the whole picture, so a file of many tiny scans takes
 // far longer to decode than its size suggests. Encoders use at most a few dozen.
 inline constexpr int kMaxJpegScans = 100;
+// A JPEG of several scans keeps the coefficients of the whole picture while it decodes: a
+// progressive colour picture sampled 4:2:0 needs 3 bytes a pixel, 4:4:4 needs 6, CMYK 8,
+// beside the 4 of the result. Above this many bytes, more than one and a half times the
+// result's size is refused.
+inline constexpr qint64 kJpegCoefficientSlack = qint64(64) * 1024 * 1024;
 
 struct ReadResult {
   QImage image;  // Format_RGB32 on success, null otherwise

@@ -13,11 +13,7 @@ quint32 Le32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint
 quint16 Le16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 
 ReadResult Failure(CodecError error, const QString& message) {
-  ReadResult r;
-  r.format = Format::Bmp;
-  r.error = error;
-  r.message = message;
-  return r;
+  return ReadFailure(Format::Bmp, error, message);
 }
 
 }  // namespace

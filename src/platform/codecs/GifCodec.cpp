@@ -42,11 +42,7 @@ struct DecoderCloser {
 };
 
 ReadResult Failure(CodecError error, const QString& message) {
-  ReadResult r;
-  r.format = Format::Gif;
-  r.error = error;
-  r.message = message;
-  return r;
+  return ReadFailure(Format::Gif, error, message);
 }
 
 // A read that ran out of data is a truncated file; any other giflib error is corrupt data.

@@ -339,6 +339,14 @@ CodecError CheckSize(qint64 width, qint64 height, QString* message) {
   return CodecError::None;
 }
 
+ReadResult ReadFailure(Format format, CodecError error, const QString& message) {
+  ReadResult r;
+  r.format = format;
+  r.error = error;
+  r.message = message;
+  return r;
+}
+
 PictureInfo ReadHeader(const QByteArray& bytes) {
   const Bytes b(bytes);
   PictureInfo info;

@@ -20,5 +20,8 @@ CodecError CheckComplete(const QByteArray& bytes, Format format, QString* messag
 // ZeroSize or TooLarge (with message) for a size outside the limits, else None.
 CodecError CheckSize(qint64 width, qint64 height, QString* message);
 
+// A failed read of a picture of the given format.
+ReadResult ReadFailure(Format format, CodecError error, const QString& message);
+
 
 }  // namespace tw::codecs::detail

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codecs/OverWhite.h"
+#include "platform/codecs/PictureHeader.h"
 
 namespace tw::codecs::detail {
 namespace {
@@ -40,11 +41,7 @@ void OnError(png_structp png, png_const_charp text) {
 void OnWarning(png_structp, png_const_charp) {}
 
 ReadResult Failure(CodecError error, const QString& message) {
-  ReadResult r;
-  r.format = Format::Png;
-  r.error = error;
-  r.message = message;
-  return r;
+  return ReadFailure(Format::Png, error, message);
 }
 
 // Reads into `image` (ARGB32 of the header's size); false on a libpng error.

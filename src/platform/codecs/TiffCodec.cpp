@@ -53,11 +53,7 @@ struct TiffCloser {
 };
 
 ReadResult Failure(CodecError error, const QString& message) {
-  ReadResult r;
-  r.format = Format::Tiff;
-  r.error = error;
-  r.message = message;
-  return r;
+  return ReadFailure(Format::Tiff, error, message);
 }
 
 int To8(uint32_t v, int bits) { return bits == 16 ? int((v * 255 + 32895) >> 16) : int(v); }

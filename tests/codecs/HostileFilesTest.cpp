@@ -122,7 +122,7 @@ TEST(HostileFiles, RleBitmapsWithOddRunsAndDeltasReadRight) {
       "\x00\x00"                  // end of line
       "\x00\x02\x02\x01"          // delta: 2 right, 1 down
       "\x00\x05\x03\x03\x02\x02\x01\x00"  // absolute run of 5 (padded) on the top row
-      "\x00\x01", 28);
+      "\x00\x01", 24);
   ExpectPixels(ReadPicture(Bmp(7, 3, 8, 1, kPalette, rle8)), {"..33221", ".......", "1231100"});
 
   const QByteArray rle4(

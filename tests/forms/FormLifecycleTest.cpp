@@ -1,6 +1,7 @@
 // Forms: loading on first use, unload and reload, modal and modeless showing, Activate,
 // QueryUnload, geometry in twips.
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
@@ -238,5 +239,25 @@ TEST(FormLifecycle, DesignRaisesNoEventsAtAnyLoad) {
   Form::CloseAllWithoutEvents();
   EXPECT_EQ(f.HScroll1.value(), 10);
   EXPECT_EQ(f.changes, 1);
+  f.Unload();
+}
+
+// The title bar has the buttons the form asks for, and no others.
+TEST(FormLifecycle, WindowButtonsFollowControlBoxMinAndMax) {
+  Probe f;
+  f.Show();
+  Qt::WindowFlags flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  f.setControlBox(false);
+  f.setMinButton(false);
+  f.setMaxButton(false);
+  flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   f.Unload();
 }

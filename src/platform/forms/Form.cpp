@@ -321,7 +321,8 @@ void Form::applyWindowFlags() {
   Qt::WindowFlags f = Qt::Window;
   if (borderStyle_ == kBorderNone) f |= Qt::FramelessWindowHint;
   else {
-    f |= Qt::WindowTitleHint;
+    // The window gets exactly the buttons the form asks for.
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minButton_) f |= Qt::WindowMinimizeButtonHint;
     if (maxButton_) f |= Qt::WindowMaximizeButtonHint;

@@ -154,7 +154,9 @@ TEST(Labels, MnemonicsUnderlineTheCharacterAfterTheAmpersand) {
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 120; ++x) {
       if (plain.pixel(x, y) != under.pixel(x, y)) ++extra;
-      if (qGray(plain.pixel(x, y)) < 128) EXPECT_LT(qGray(under.pixel(x, y)), 128) << x << "," << y;
+      if (qGray(plain.pixel(x, y)) < 128) {
+        EXPECT_LT(qGray(under.pixel(x, y)), 128) << x << "," << y;
+      }
     }
   EXPECT_GT(extra, 0);
   // An autosized label measures the caption as it shows.

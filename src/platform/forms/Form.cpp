@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -370,9 +371,12 @@ void Form::applyWindowGeometry() {
   const int cw = int(std::nearbyint(c.width())), ch = int(std::nearbyint(c.height()));
   const int mh = menuHeight();
   window_->applying = true;
-  if (windowState_ == kMaximized) window_->move(0, 0);
-  else window_->move(int(std::nearbyint(left_ / kTwipsPerPixel)),
-                     int(std::nearbyint(top_ / kTwipsPerPixel)));
+  // Left and Top place the window's outer frame, also before the window manager has framed it.
+  const QPoint at = windowState_ == kMaximized ? QPoint(0, 0) : windowPixelPlace();
+  if (placesAsked_.size() >= 16) placesAsked_.erase(placesAsked_.begin());
+  placesAsked_.push_back(at);
+  if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(at);
+  else window_->move(at);
   window_->resize(std::max(cw, 1), std::max(ch + mh, 1));
   if (window_->menuBar()) {
     window_->menuBar()->setGeometry(0, 0, std::max(cw, 1), mh);
@@ -380,6 +384,24 @@ void Form::applyWindowGeometry() {
   }
   window_->client()->setGeometry(0, mh, cw, ch);
   window_->applying = false;
+}
+
+QPoint Form::windowPixelPlace() const {
+  return {int(std::nearbyint(left_ / kTwipsPerPixel)), int(std::nearbyint(top_ / kTwipsPerPixel))};
+}
+
+// The window reached `frame`. The places the form asked for itself arrive in turn and change
+// nothing; any other place is the user's (or the window manager's) doing, and Left and Top follow
+// it.
+void Form::windowMoved(QPoint frame) {
+  const auto asked = std::find(placesAsked_.begin(), placesAsked_.end(), frame);
+  if (asked != placesAsked_.end()) {
+    placesAsked_.erase(placesAsked_.begin(), asked + 1);
+    return;
+  }
+  if (windowState_ != kNormal || frame == windowPixelPlace()) return;
+  left_ = frame.x() * kTwipsPerPixel;
+  top_ = frame.y() * kTwipsPerPixel;
 }
 
 void Form::rebuildMenuBar() {

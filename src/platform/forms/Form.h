@@ -197,6 +197,8 @@ class Form : public Container, public Surface {
   void realizeWindow();
   void destroyWindow();
   void applyWindowGeometry();
+  QPoint windowPixelPlace() const;
+  void windowMoved(QPoint frame);
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
@@ -219,6 +221,7 @@ class Form : public Container, public Surface {
   Form* owner_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   FormWindow* window_ = nullptr;
+  std::vector<QPoint> placesAsked_;  // window places asked for and not yet reported back
 
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips

@@ -92,6 +92,11 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   form_->applyWindowGeometry();
 }
 
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (form_ && !applying && isVisible()) form_->windowMoved(pos());
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* e) {
   if (!form_) return;
   int code = KeyCodeFromQt(e->key());

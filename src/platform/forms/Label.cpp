@@ -48,7 +48,7 @@ void Label::paint(QPainter& p, const QRectF& rect) const {
     p.drawRect(rect.adjusted(0, 0, -1, -1));
     inner = rect.adjusted(1, 1, -1, -1);
   }
-  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap);
+  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap, s_.useMnemonic);
 }
 
 void Label::update() {
@@ -61,7 +61,8 @@ void Label::fit() {
     return;
   }
   const double border = s_.borderStyle == 1 ? 2 : 0;
-  QSizeF size = CaptionSize(s_.caption, s_.font, s_.wordWrap ? rect_.width() - border : 0);
+  const QString shown = s_.useMnemonic ? WithoutMnemonics(s_.caption) : s_.caption;
+  QSizeF size = CaptionSize(shown, s_.font, s_.wordWrap ? rect_.width() - border : 0);
   QRectF r = rect_;
   r.setSize(QSizeF(size.width() + border, size.height() + border));
   setPixelRect(r);
@@ -76,6 +77,8 @@ bool Label::autoSize() const { touch(); return s_.autoSize; }
 void Label::setAutoSize(bool on) { touch(); s_.autoSize = on; fit(); }
 bool Label::wordWrap() const { touch(); return s_.wordWrap; }
 void Label::setWordWrap(bool on) { touch(); s_.wordWrap = on; fit(); }
+bool Label::useMnemonic() const { touch(); return s_.useMnemonic; }
+void Label::setUseMnemonic(bool on) { touch(); s_.useMnemonic = on; fit(); }
 int Label::backStyle() const { touch(); return s_.backStyle; }
 void Label::setBackStyle(int s) { touch(); s_.backStyle = s; update(); }
 Colour Label::backColor() const { touch(); return s_.backColor; }

@@ -22,8 +22,8 @@ inline constexpr int32_t kExportTiffCompression = 6;  // the encoder's "no compr
 // nothing and says nothing. An unknown extension (error 9), encoder parameters the writer
 // cannot honour (error 5) and a failed write (75 cannot write there, 76 folder missing,
 // 7 out of memory) write nothing and end in the export error box (MsgBox, OK, information
-// icon, title "错误").
-void SavePic(const QImage& picture, const QString& path, const QString& extension,
+// icon, title "错误"). Answers whether the file was written.
+bool SavePic(const QImage& picture, const QString& path, const QString& extension,
              int32_t quality = kExportJpegQuality, int32_t depth = kExportTiffDepth,
              int32_t compression = kExportTiffCompression);
 

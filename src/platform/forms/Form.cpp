@@ -192,7 +192,11 @@ void Form::Show(int modal, Form* owner) {
   if (window_) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
+    // A form that is shown comes to the front and takes the keyboard.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      window_->raise();
+      window_->activateWindow();
+    }
   }
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;

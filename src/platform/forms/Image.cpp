@@ -3,13 +3,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/forms/EventBridge.h"
+
 namespace tw::forms {
 namespace {
 
-class ImageWidget : public QWidget {
+class ImageWidget : public KeepsMouse<QWidget> {
  public:
   // Like every control, an image raises MouseMove whenever the pointer moves over it.
-  ImageWidget(Image* image, QWidget* parent) : QWidget(parent), image_(image) {
+  ImageWidget(Image* image, QWidget* parent) : KeepsMouse(parent), image_(image) {
     setMouseTracking(true);
   }
   void paintEvent(QPaintEvent*) override {

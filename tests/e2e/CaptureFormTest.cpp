@@ -3,7 +3,9 @@
 #include "E2e.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -168,6 +170,19 @@ TEST_F(CaptureE2eTest, TextIsTypedAndDrawnThenSavedThroughTheDialog) {
   e2e::Drag(surface, QPoint(910, 430), QPoint(1250, 650));
   ClickOn(f, f.Image2[5]);
   ASSERT_TRUE(f.PicFont.visible());
+  // The size from the size box's list: its face opens the list, a click picks a row.
+  QWidget* face = f.PicCombox.widget();
+  e2e::Click(face, QPoint(face->width() - 7, face->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.Combo1.droppedDown(); }));
+  auto* combo = qobject_cast<QComboBox*>(f.Combo1.widget());
+  ASSERT_NE(combo, nullptr);
+  const int row = combo->findText(QStringLiteral("16"));
+  QAbstractItemView* list = combo->view();
+  // A release sooner than a double-click after the list opened counts as the opening click's.
+  e2e::Settle(QApplication::doubleClickInterval() + 100);
+  const QRect item = list->visualRect(list->model()->index(row, 0));
+  e2e::Click(list->viewport(), QPoint(list->viewport()->width() / 2, item.center().y()));
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.Text1.text() == QStringLiteral("16"); }));
   ClickOn(f, f.Pcolor[8]);  // white
   e2e::Click(surface, QPoint(950, 470));
   ASSERT_TRUE(f.TextEdit.visible());
@@ -180,8 +195,21 @@ TEST_F(CaptureE2eTest, TextIsTypedAndDrawnThenSavedThroughTheDialog) {
   for (int y = 470; y < 500; ++y)
     for (int x = 950; x < 1050; ++x) white += f.picture().pixel(x, y) == 0xFFFFFFFFu;
   EXPECT_GT(white, 20);
+  // A red arrow and a yellow rectangle.
+  ClickOn(f, f.Image2[4]);
+  ClickOn(f, f.Pcolor[10]);
+  e2e::Drag(surface, QPoint(1180, 620), QPoint(1060, 520));
+  EXPECT_EQ(f.model().history().index(), 3);
+  EXPECT_EQ(f.picture().pixel(1120, 570), 0xFFFF0000u);  // on the shaft
+  ClickOn(f, f.Image2[7]);
+  ClickOn(f, f.Pcolor[11]);
+  e2e::Drag(surface, QPoint(940, 560), QPoint(1030, 630));
+  EXPECT_EQ(f.model().history().index(), 4);
+  EXPECT_EQ(f.picture().pixel(940, 600), 0xFFFFFF00u);
+  e2e::MoveTo(surface, QPoint(1100, 460));
+  if (const char* shot = std::getenv("TW_CAPTURE_SCREENSHOT"))
+    e2e::GrabScreen().copy(760, 330, 640, 400).save(QString::fromLocal8Bit(shot));
   // Save: the dialog takes the name typed; the PNG pair adds its extension.
-  if (const char* shot = std::getenv("TW_CAPTURE_SCREENSHOT")) e2e::GrabScreen().save(QString::fromLocal8Bit(shot));
   // The dialog runs its own loop: it is answered from inside that loop once it is up.
   const QString base = folder.file(QStringLiteral("capture"));
   bool answered = false;

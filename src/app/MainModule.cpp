@@ -1,6 +1,7 @@
 #include "app/MainModule.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppFolder.h"
@@ -30,7 +31,8 @@ void BuildFontChooserRows() {
     row.setVisible(true);
     row.Move(0, i * h);
   }
-  c.Picture2.Move(0, 0, c.Picture1.scaleWidth() - 1, n * h);
+  // One row per face; with none, the design row still shows.
+  c.Picture2.Move(0, 0, c.Picture1.scaleWidth() - 1, std::max(n, 1) * h);
   c.VScroll1.setMin(0);
   // The chooser shows 18 rows: the last value puts the last row in the view's last row.
   c.VScroll1.setMax(18 - n);
@@ -74,8 +76,14 @@ void AddTypeface(const QString& faceName) {
 
 void ListTypefaces() {
   const QStringList names = services::Services().typefaces->Families();
-  // The first name creates and loads the text form and then the font chooser.
-  for (const QString& name : names) AddTypeface(name);
+  if (names.isEmpty()) return;
+  // The first name creates and loads the text form and then the font chooser; all names go
+  // into each list in one batch, as adding them one by one would place them.
+  QStringList recorded;
+  recorded.reserve(names.size());
+  for (const QString& name : names) recorded << RecordedFaceName(name);
+  text::Cdc2().Combo1.AddItems(recorded);
+  text::Cdc10().List1.AddItems(recorded);
 }
 
 void InitMainWindow() {

@@ -1,6 +1,9 @@
 // Forms: loading on first use, unload and reload, modal and modeless showing, Activate,
 // QueryUnload, geometry in twips.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
@@ -18,7 +21,7 @@ class Probe : public Form {
   Probe() : Form("Probe") {}
   Label Label1{this, "Label1"};
   CommandButton Command1{this, "Command1"};
-  int loads = 0, activates = 0, resizes = 0, unloads = 0;
+  int loads = 0, activates = 0, resizes = 0, unloads = 0, keyDowns = 0;
   int refuseQuery = 0;
   int lastMode = -1;
   int moduleState = 0;  // lives on across unloads
@@ -30,6 +33,7 @@ class Probe : public Form {
     if (onActivate) onActivate();
   }
   void Form_Resize() override { ++resizes; }
+  void Form_KeyDown(int&, int) override { ++keyDowns; }
   void Form_QueryUnload(int& cancel, int mode) override {
     lastMode = mode;
     cancel = refuseQuery;
@@ -239,4 +243,55 @@ TEST(FormLifecycle, DesignRaisesNoEventsAtAnyLoad) {
   EXPECT_EQ(f.HScroll1.value(), 10);
   EXPECT_EQ(f.changes, 1);
   f.Unload();
+}
+
+// The title bar has the buttons the form asks for, and no others.
+TEST(FormLifecycle, WindowButtonsFollowControlBoxMinAndMax) {
+  Probe f;
+  f.Show();
+  Qt::WindowFlags flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  f.setControlBox(false);
+  f.setMinButton(false);
+  f.setMaxButton(false);
+  flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  f.Unload();
+}
+
+// A focused command button is chosen by Return and Enter as by the space bar, and the key goes
+// no further.
+TEST(FormLifecycle, ReturnChoosesTheFocusedCommandButton) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Probe f;
+    f.Show();
+    f.Command1.onClick = [&f] { f.Hide(); };
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Command1.widget(), &press);
+    EXPECT_FALSE(f.visible()) << key;
+    EXPECT_EQ(f.keyDowns, 0);
+    f.Unload();
+  }
+}
+
+// The window system may minimise a window whose form has no minimise button (some window
+// managers show the button all the same): the window comes straight back. A form with the
+// button stays minimised.
+TEST(FormLifecycle, OnlyAFormWithAMinimiseButtonStaysMinimised) {
+  for (bool minButton : {false, true}) {
+    Probe f;
+    f.Show();
+    f.setMinButton(minButton);
+    f.window()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window()->isMinimized(), minButton);
+    f.Unload();
+  }
 }

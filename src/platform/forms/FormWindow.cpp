@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/forms/EventBridge.h"
 #include "platform/forms/Form.h"
@@ -70,6 +71,19 @@ void FormWindow::setMenuBar(QMenuBar* bar) {
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (form_) form_->userClose();
+}
+
+// A window manager may offer a minimise button that the form does not have. A form without one
+// goes back on the screen at once: nothing else could bring it back, and a modal one would leave
+// the program waiting behind a window that cannot be reached.
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !form_) return;
+  if ((windowState() & Qt::WindowMinimized) && !form_->minButton()) {
+    QTimer::singleShot(0, this, [this] {
+      if (form_ && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    });
+  }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/raster/FaceNames.h"
+
 namespace tw::forms {
 namespace {
 
@@ -58,7 +60,7 @@ double UnitsPerPixel(int scaleMode) {
 }
 
 QFont StdFont::toQFont() const {
-  QFont f(name);
+  QFont f(raster::InstalledFamily(name));
   f.setPointSizeF(size > 0 ? double(size) : 1.0);
   f.setBold(bold);
   f.setItalic(italic);

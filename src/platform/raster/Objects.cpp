@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "platform/raster/FaceNames.h"
+
 namespace tw::raster {
 
 namespace {
@@ -14,7 +16,7 @@ int PointsToLogHeight(double points) {
 }
 
 QFont ToQFont(const FontRecord& font) {
-  QFont f(font.faceName.isEmpty() ? QFont().family() : font.faceName);
+  QFont f(InstalledFamily(font.faceName.isEmpty() ? QFont().family() : font.faceName));
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setWeight(QFont::Weight(std::clamp(font.weight <= 0 ? 400 : font.weight, 1, 1000)));

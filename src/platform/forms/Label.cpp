@@ -3,14 +3,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/forms/EventBridge.h"
 #include "platform/forms/TextLook.h"
 
 namespace tw::forms {
 namespace {
 
-class LabelWidget : public QWidget {
+class LabelWidget : public KeepsMouse<QWidget> {
  public:
-  LabelWidget(Label* label, QWidget* parent) : QWidget(parent), label_(label) {
+  LabelWidget(Label* label, QWidget* parent) : KeepsMouse(parent), label_(label) {
     setAttribute(Qt::WA_NoSystemBackground);
   }
   void paintEvent(QPaintEvent*) override {

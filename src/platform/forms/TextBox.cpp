@@ -47,12 +47,16 @@ void TextBox::applyState() {
       auto* e = new QLineEdit(widget_);
       QObject::connect(e, &QLineEdit::textEdited, bridge(), [this, e](const QString& t) {
         if (editor_ != e || syncing_) return;
+        // The caret stays where the typing left it.
+        s_.selStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        s_.selLength = int(e->selectedText().size());
         changeText(t);
       });
       editor_ = e;
     }
     editor_->installEventFilter(bridge());
     widget_->layout()->addWidget(editor_);
+    widget_->setFocusProxy(editor_);  // SetFocus puts the caret in the editor
   }
   if (auto* e = qobject_cast<QLineEdit*>(editor_)) {
     if (e->text() != s_.text) e->setText(s_.text);

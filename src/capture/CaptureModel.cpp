@@ -185,8 +185,11 @@ bool CaptureModel::MouseUp(int button, float x, float y) {
   return keepOnRelease_ == 0;
 }
 
+// The first press of the double-click was made in move mode; a press that cancelled the
+// selection (outside it, or with the right button) leaves nothing to copy.
 bool CaptureModel::DoubleClickCopies() const {
-  return !annotating_ && PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
+  return !annotating_ && mode_ == CaptureMode::Move &&
+         PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
 }
 
 void CaptureModel::SetSizeCaption() {

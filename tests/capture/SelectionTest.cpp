@@ -332,6 +332,11 @@ TEST_F(CaptureModelTest, DoubleClickCopiesOnlyWhenItsPressLayInside) {
   EXPECT_TRUE(m.DoubleClickCopies());
   Click({160, 120});  // the right edge is outside: the press cancelled the selection
   EXPECT_FALSE(m.DoubleClickCopies());
+  // A right press inside cancels the selection too: nothing is left to copy.
+  m.Load(grab, QSizeF(400, 300));
+  Select(100, 100, 160, 140);
+  EXPECT_FALSE(Click({130, 120}, kRight));
+  EXPECT_FALSE(m.DoubleClickCopies());
   // With a tool chosen the clicks draw, and a double-click does not copy.
   m.Load(grab, QSizeF(400, 300));
   Select(100, 100, 160, 140);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -85,6 +86,30 @@ class CaptureE2eTest : public ProgramTest {
   }
   // A click on a control of the form, at its centre.
   static void ClickOn(CaptureForm& f, tw::forms::Control& c) { e2e::Click(c.widget(), c.widget()->rect().center()); }
+
+  // Answers every modal window that comes up while it lives: message boxes with Return, the
+  // file dialog with Escape (real keys), noting what each said.
+  struct ModalAnswers {
+    ModalAnswers() {
+      timer.setInterval(50);
+      QObject::connect(&timer, &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || busy) return;
+        busy = true;
+        EXPECT_TRUE(e2e::WaitShown(w));
+        e2e::Settle(150);
+        auto* box = qobject_cast<QMessageBox*>(w);
+        seen << (box ? box->text() : w->windowTitle());
+        e2e::Key(box ? "Return" : "Escape");
+        e2e::WaitFor([w] { return !w->isVisible(); });
+        busy = false;
+      });
+      timer.start();
+    }
+    QTimer timer;
+    QStringList seen;
+    bool busy = false;
+  };
 
   std::unique_ptr<QWidget> coloured;
   QImage beforeMenu;  // the screen before the menu opened
@@ -234,6 +259,29 @@ TEST_F(CaptureE2eTest, TextIsTypedAndDrawnThenSavedThroughTheDialog) {
   const QImage saved = reader.read();
   EXPECT_EQ(saved.size(), QSize(340, 220));
   EXPECT_EQ(saved.pixel(300, 200) | 0xFF000000u, kWindowColour);
+}
+
+TEST_F(CaptureE2eTest, RightButtonClosesOrCancelsTheSelection) {
+  // With no selection a right click closes the capture; the clipboard is not touched.
+  CaptureForm& f = OpenFromMenu();
+  e2e::Click(Surface(f), QPoint(400, 300), 3);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // A right double-click inside a selection cancels it and copies nothing, without a word.
+  OpenFromMenu();
+  QWidget* surface = Surface(f);
+  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+  ModalAnswers answers;
+  e2e::DoubleClick(surface, QPoint(500, 450), 3);
+  e2e::Settle(200);
+  EXPECT_EQ(answers.seen, QStringList());
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_FALSE(f.Shape1.visible());
+  EXPECT_FALSE(f.Image1[0].visible());
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  // The next right click closes it.
+  e2e::Settle(QApplication::doubleClickInterval());
+  e2e::Click(surface, QPoint(500, 450), 3);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
 }  // namespace

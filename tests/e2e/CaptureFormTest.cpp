@@ -284,4 +284,32 @@ TEST_F(CaptureE2eTest, RightButtonClosesOrCancelsTheSelection) {
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
+TEST_F(CaptureE2eTest, EscapeClosesAfterAMessageAndAfterACancelledSave) {
+  // "复制退出" with an empty selection says so; the keyboard comes back to the capture.
+  CaptureForm& f = OpenFromMenu();
+  e2e::Click(Surface(f), QPoint(400, 300));
+  {
+    ModalAnswers answers;
+    ClickOn(f, f.Image2[1]);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !answers.seen.isEmpty() && !answers.busy; }));
+    EXPECT_EQ(answers.seen, QStringList(QStringLiteral("请先选择截图区域。")));
+  }
+  ASSERT_TRUE(f.isLoaded());
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // "保存" cancelled in the dialog keeps the capture, which Escape then closes.
+  OpenFromMenu();
+  e2e::Drag(Surface(f), QPoint(300, 300), QPoint(700, 600));
+  {
+    ModalAnswers answers;
+    ClickOn(f, f.Image2[2]);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !answers.seen.isEmpty() && !answers.busy; }, 8000));
+    EXPECT_EQ(answers.seen, QStringList(QStringLiteral("保存为")));
+  }
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_TRUE(f.Shape1.visible());
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/MainMenus.h"
 #include "app/MainToolbar.h"
+#include "app/SharedState.h"
 #include "document/Thumbnail.h"
 #include "platform/services/Screen.h"
 #include "platform/services/Services.h"
@@ -136,6 +137,12 @@ void CDC1::DesignLayers() {
   LayerLook(Pic1[1]);
   Pic1[1].Move(kLayerLeft, kLayerTop, 580, 362);
   Pic1[1].setVisible(false);
+  // The scroll ranges follow every change of the current layer's size.
+  Pic1.wire([this](forms::PictureBox& layer, int i) {
+    layer.onResize = [this, i] {
+      if (i == Shared().CurLayer) SetScrollRanges();
+    };
+  });
   TextLabelLook(Lab0[0], Pic1[0]);
   TextLabelLook(SLab0[0], Pic1[0]);
   TextLabelLook(Lab1[0], Pic1[1]);

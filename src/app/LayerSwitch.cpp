@@ -21,6 +21,7 @@ void CDC1::SwitchLayer(int16_t layer) {
   }
   SetSizeBar(HScroll1, Pic1[layer].height());
   SetSizeBar(HScroll2, Pic1[layer].width());
+  SetScrollRanges();
   try {
     text::Cdc2().Show(forms::kModal);
   } catch (const VbError&) {

@@ -310,14 +310,15 @@ bool Control::filterEvent(QObject* watched, QEvent* event) {
       auto* ke = static_cast<QKeyEvent*>(event);
       int code = KeyCodeFromQt(ke->key());
       const int shift = ShiftFromQt(ke->modifiers());
-      if (form_->previewKeyDown(code, shift)) return true;
+      // Each handler may unload the form (and so take this widget away): the key ends there.
+      if (form_->previewKeyDown(code, shift) || !widget_) return true;
       if (onKeyDown && !eventsHeld()) onKeyDown(code, shift);
-      if (code == 0) return true;
+      if (code == 0 || !widget_) return true;
       if (!ke->text().isEmpty()) {
         int ascii = ke->text().at(0).unicode();
-        if (form_->previewKeyPress(ascii)) return true;
+        if (form_->previewKeyPress(ascii) || !widget_) return true;
         if (onKeyPress && !eventsHeld()) onKeyPress(ascii);
-        if (ascii == 0) return true;
+        if (ascii == 0 || !widget_) return true;
       }
       return false;
     }

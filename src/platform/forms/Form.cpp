@@ -192,7 +192,11 @@ void Form::Show(int modal, Form* owner) {
   if (window_) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
+    // The shown form comes to the front with the keyboard.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      window_->raise();
+      window_->activateWindow();
+    }
   }
   if (!shownSinceLoad_) {
     shownSinceLoad_ = true;

@@ -67,6 +67,7 @@ void PictureBox::resetState() {
   resetSurface();
   autoSize_ = false;
   borderStyle_ = 1;
+  lastSize_ = rect_.size();
 }
 
 void PictureBox::copyFrom(const Control& o) {
@@ -75,6 +76,7 @@ void PictureBox::copyFrom(const Control& o) {
   copySurface(b);
   autoSize_ = b.autoSize_;
   borderStyle_ = b.borderStyle_;
+  lastSize_ = rect_.size();
 }
 
 int PictureBox::focusPolicy() const { return Qt::StrongFocus; }
@@ -113,6 +115,10 @@ void PictureBox::geometryChanged() {
     const QSize s = surfacePixelSize();
     client_->setGeometry(borderPixels(), borderPixels(), s.width(), s.height());
     client_->update();
+  }
+  if (rect_.size() != lastSize_) {
+    lastSize_ = rect_.size();
+    if (onResize && !eventsHeld()) onResize();
   }
 }
 

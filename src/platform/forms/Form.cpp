@@ -115,6 +115,8 @@ void Form::resetForm() {
   height_ = 3600;
   borderStyle_ = kBorderSizable;
   windowState_ = kNormal;
+  reportedState_ = kNormal;
+  maximisedClient_ = QSize();
   keyPreview_ = false;
   enabled_ = true;
   showInTaskbar_ = controlBox_ = minButton_ = maxButton_ = true;
@@ -293,6 +295,8 @@ QWidget* Form::clientWidget() {
 
 void Form::realizeWindow() {
   if (window_) return;
+  appliedPos_ = QPoint(INT_MIN, INT_MIN);
+  appliedSize_ = QSize();
   window_ = new FormWindow(this);
   window_->setWindowTitle(caption_);
   applyWindowFlags();
@@ -348,10 +352,24 @@ void Form::applyWindowGeometry() {
   const int cw = int(std::nearbyint(c.width())), ch = int(std::nearbyint(c.height()));
   const int mh = menuHeight();
   window_->applying = true;
-  if (windowState_ == kMaximized) window_->move(0, 0);
-  else window_->move(int(std::nearbyint(left_ / kTwipsPerPixel)),
-                     int(std::nearbyint(top_ / kTwipsPerPixel)));
-  window_->resize(std::max(cw, 1), std::max(ch + mh, 1));
+  // A place or size that the form's values did not change since it was last applied is left
+  // to the window manager (the user may have moved or resized the window since).
+  // A window the window manager holds maximised or minimised keeps the place and size it gave.
+  const bool managed = reportedState_ != kNormal;
+  const QPoint pos = windowState_ == kMaximized
+                         ? QPoint(0, 0)
+                         : QPoint(int(std::nearbyint(left_ / kTwipsPerPixel)),
+                                  int(std::nearbyint(top_ / kTwipsPerPixel)));
+  if (!managed && pos != appliedPos_) {
+    window_->move(pos);
+    appliedPos_ = pos;
+  }
+  // A minimised window keeps its size for when it is restored.
+  const QSize size(std::max(cw, 1), std::max(ch + mh, 1));
+  if (!managed && windowState_ != kMinimized && size != appliedSize_) {
+    window_->resize(size);
+    appliedSize_ = size;
+  }
   if (window_->menuBar()) {
     window_->menuBar()->setGeometry(0, 0, std::max(cw, 1), mh);
     window_->menuBar()->setVisible(mh > 0);
@@ -374,6 +392,49 @@ void Form::rebuildMenuBar() {
   bar->setFont(MenuBarFont(bar->font(), captions));
   window_->setMenuBar(bar);
   applyWindowGeometry();
+}
+
+void Form::windowChangedByUser() {
+  if (!window_ || !loaded_) return;
+  const Qt::WindowStates qs = window_->windowState();
+  const int state = (qs & Qt::WindowMinimized)                                  ? kMinimized
+                    : (qs & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 ? kMaximized
+                                                                                : kNormal;
+  bool changed = false;
+  // Only a change the window reports counts: a form the program maximised itself stays so.
+  if (state != reportedState_) {
+    reportedState_ = state;
+    if (state != windowState_) {
+      windowState_ = state;
+      changed = true;
+    }
+    if (state == kNormal) maximisedClient_ = QSize();
+  }
+  const QSize s = window_->size();
+  const int mh = menuHeight();
+  if (windowState_ == kMaximized && state == kMaximized) {
+    const QSize client(s.width(), std::max(0, s.height() - mh));
+    if (client != maximisedClient_) {
+      maximisedClient_ = client;
+      changed = true;
+    }
+  } else if (windowState_ == kNormal && state == kNormal && s != appliedSize_) {
+    const NonClient nc = NonClientOf(borderStyle_);
+    width_ = (s.width() + 2 * nc.frame) * kTwipsPerPixel;
+    height_ = (s.height() + 2 * nc.frame + nc.caption) * kTwipsPerPixel;  // the menu bar's included
+    appliedSize_ = s;
+    changed = true;
+  }
+  if (changed) sizeChanged();
+}
+
+void Form::windowMovedByUser() {
+  if (!window_ || !loaded_ || windowState_ != kNormal || !window_->isVisible()) return;
+  const QPoint p = window_->pos();
+  if (p == appliedPos_) return;
+  appliedPos_ = p;
+  left_ = p.x() * kTwipsPerPixel;
+  top_ = p.y() * kTwipsPerPixel;
 }
 
 void Form::sizeChanged() {
@@ -402,6 +463,7 @@ double Form::width() const {
   touchForm();
   if (windowState_ == kMaximized) {
     const NonClient nc = NonClientOf(borderStyle_);
+    if (maximisedClient_.isValid()) return (maximisedClient_.width() + 2 * nc.frame) * kTwipsPerPixel;
     return (ScreenPixels().width() + 2 * nc.frame) * kTwipsPerPixel;
   }
   return width_;
@@ -410,6 +472,8 @@ double Form::height() const {
   touchForm();
   if (windowState_ == kMaximized) {
     const NonClient nc = NonClientOf(borderStyle_);
+    if (maximisedClient_.isValid())
+      return (maximisedClient_.height() + menuHeight() + nc.caption + 2 * nc.frame) * kTwipsPerPixel;
     return (ScreenPixels().height() + 2 * nc.frame) * kTwipsPerPixel;
   }
   return height_;
@@ -471,7 +535,10 @@ QSizeF Form::clientSizePixels() const {
   if (windowState_ == kMinimized) return {0, 0};
   const NonClient nc = NonClientOf(borderStyle_);
   double w, h;
-  if (windowState_ == kMaximized) {
+  if (windowState_ == kMaximized && maximisedClient_.isValid()) {
+    w = maximisedClient_.width();
+    h = maximisedClient_.height();
+  } else if (windowState_ == kMaximized) {
     const QSize s = ScreenPixels();
     w = s.width();
     h = s.height() - nc.caption - menuHeight();

@@ -38,7 +38,10 @@
 //   values kept; the inner area (ScaleWidth/ScaleHeight) is the outer size less the border,
 //   caption and menu bar (see NonClient below), in the form's ScaleMode.
 // - The form is a drawing surface (Picture, Image, Line, Circle, Print, ... see Surface.h).
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
+#include <climits>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -200,6 +203,10 @@ class Form : public Container, public Surface {
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
+  // The window manager resized, maximised, minimised or restored the window, or moved it: the
+  // form takes the window's size, state and place as its own.
+  void windowChangedByUser();
+  void windowMovedByUser();
   void activate();
   void raiseMouse(int kind, int button, int shift, float x, float y);
   bool previewKeyDown(int& keyCode, int shift);
@@ -219,6 +226,14 @@ class Form : public Container, public Surface {
   Form* owner_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   FormWindow* window_ = nullptr;
+  // What applyWindowGeometry last gave the window (the window manager may have changed it
+  // since); only a change of the form's own values is applied again.
+  QPoint appliedPos_{INT_MIN, INT_MIN};
+  QSize appliedSize_;
+  // The window state the window last reported, and the client area of a window the window
+  // manager maximised (invalid otherwise).
+  int reportedState_ = 0;
+  QSize maximisedClient_;
 
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips

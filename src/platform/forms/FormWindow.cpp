@@ -75,7 +75,19 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (!form_ || applying) return;
-  form_->applyWindowGeometry();
+  form_->windowChangedByUser();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (!form_ || applying) return;
+  form_->windowMovedByUser();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !form_ || applying) return;
+  form_->windowChangedByUser();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {

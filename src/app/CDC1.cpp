@@ -120,9 +120,14 @@ void CDC1::Design() {
   setScaleMode(forms::kScalePixels);
   setBackColor(kMainBackColour);
   setAutoRedraw(true);
+  // The design height is the client area's: the file details are laid out down to 12585
+  // twips, which a window of that outer height would leave below its edge.
+  const forms::NonClient nc = forms::NonClientOf(forms::kBorderSizable);
+  const double height =
+      kWindowHeight + (2 * nc.frame + nc.caption + forms::kMenuBarHeight) * forms::kTwipsPerPixel;
   const QSize screen = services::Screen().SizePixels();
   Move((screen.width() * forms::kTwipsPerPixel - kWindowWidth) / 2,
-       (screen.height() * forms::kTwipsPerPixel - kWindowHeight) / 2, kWindowWidth, kWindowHeight);
+       (screen.height() * forms::kTwipsPerPixel - height) / 2, kWindowWidth, height);
   DesignMenus();
   DesignLayers();
   DesignBrowser();

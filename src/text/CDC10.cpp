@@ -19,7 +19,10 @@ CDC10::CDC10() : Form(QStringLiteral("CDC10")) {}
 
 void CDC10::Design() {
   app::ApplyDialogLook(*this);
-  Move(0, 0, 6150, 8265);
+  // The design height is the client area's: the buttons reach 8145 twips, below the edge of a
+  // window of that outer height.
+  const forms::NonClient nc = forms::NonClientOf(forms::kBorderFixedToolWindow);
+  Move(0, 0, 6150, 8265 + (2 * nc.frame + nc.caption) * forms::kTwipsPerPixel);
 
   forms::StdFont heading;
   heading.name = QStringLiteral("MS Sans Serif");

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/AppFolder.h"
 #include "app/CDC1.h"
@@ -124,6 +125,16 @@ QImage GrabScreen() {
 QImage GrabWidgetArea(QWidget* w) {
   const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
   return GrabScreen().copy(r);
+}
+
+double ShareShown(QWidget* w) {
+  const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = GrabWidgetArea(w);
+  if (own.size() != shown.size() || own.isNull()) return 0;
+  qint64 same = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == shown.pixel(x, y) ? 1 : 0;
+  return double(same) / (double(own.width()) * own.height());
 }
 
 bool WaitShown(QWidget* w, int ms) {
@@ -255,8 +266,34 @@ bool ChooseMenu(QWidget* window, const QStringList& captions) {
   return true;
 }
 
+namespace {
+
+// A test stuck in a modal loop that nobody closes would wait for ever: after this long it ends
+// its process, failed, with a picture of the screen.
+constexpr int kStuckMs = 90000;
+
+void SaveScreenOfFailure(const char* why) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString dir = qEnvironmentVariable("TW_TEST_TMP", QDir::tempPath());
+  QDir().mkpath(dir);
+  QString name = QStringLiteral("e2e-%1.%2.png")
+                     .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+  const QString file = QDir(dir).filePath(name.replace(QLatin1Char('/'), QLatin1Char('_')));
+  if (GrabScreen().save(file)) std::fprintf(stderr, "%s; the screen: %s\n", why, qPrintable(file));
+}
+
+}  // namespace
+
 void ProgramTest::SetUp() {
   ASSERT_TRUE(folder.ok());
+  auto* watchdog = new QTimer(qApp);
+  watchdog->setSingleShot(true);
+  QObject::connect(watchdog, &QTimer::timeout, [] {
+    SaveScreenOfFailure("the test was still running after 90 seconds");
+    std::fflush(nullptr);
+    std::_Exit(3);
+  });
+  watchdog->start(kStuckMs);
   ASSERT_TRUE(x::Open()) << "no X display: run the end-to-end tests through run-under-x.sh";
   tw::app::Shared() = tw::app::SharedState{};
   tw::app::SetApplicationFolder(folder.path());
@@ -268,16 +305,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
   // A failing test leaves a picture of the screen beside its other output.
-  if (HasFailure()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString dir = qEnvironmentVariable("TW_TEST_TMP", QDir::tempPath());
-    QDir().mkpath(dir);
-    QString name = QStringLiteral("e2e-%1.%2.png")
-                       .arg(QString::fromUtf8(info->test_suite_name()),
-                            QString::fromUtf8(info->name()));
-    const QString file = QDir(dir).filePath(name.replace(QLatin1Char('/'), QLatin1Char('_')));
-    if (GrabScreen().save(file)) std::fprintf(stderr, "screen at the failure: %s\n", qPrintable(file));
-  }
+  if (HasFailure()) SaveScreenOfFailure("failed");
   tw::forms::Form::CloseAllWithoutEvents();
   tw::app::SetApplicationFolder(QString());
 }

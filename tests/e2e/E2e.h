@@ -51,6 +51,10 @@ QImage GrabScreen();
 // The screen's pixels under a widget's rectangle.
 QImage GrabWidgetArea(QWidget* w);
 
+// How much of a widget the screen shows as the widget paints itself: the share of the pixels
+// of its rectangle on the screen that equal its own rendering (1 when nothing covers it).
+double ShareShown(QWidget* w);
+
 // The top-level window the window manager shows for a widget, waited for until it is mapped
 // and placed.
 bool WaitShown(QWidget* w, int ms = 5000);

@@ -13,6 +13,7 @@
 #include "app/CDC1.h"
 #include "app/MainModule.h"
 #include "app/SharedState.h"
+#include "patterns/Form2.h"
 
 namespace {
 
@@ -130,7 +131,13 @@ TEST_F(ProgramTest, TheA4PageCanBeScrolledToItsBottom) {
   ASSERT_NE(a4, nullptr);
   e2e::Click(a4, a4->rect().center());
   ASSERT_EQ(main.Pic1[0].height(), 871);
-  e2e::Click(main.window(), QPoint(600, 5));  // the main window in front again
+  // The pattern designer opens beside the window, over its right edge: closed with its close
+  // box through the window manager's key.
+  tw::forms::Form& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitShown(designer.window()));
+  ASSERT_TRUE(e2e::WaitFor([&] { return designer.window()->isActiveWindow(); }));
+  e2e::Key("F4", {"Alt_L"});
+  ASSERT_TRUE(e2e::WaitFor([&] { return !designer.visible(); }));
   QWidget* w = main.VScroll.widget();
   e2e::Drag(w, e2e::ScrollBarPart(w, QStyle::SC_ScrollBarSlider).center(),
             e2e::ScrollBarPart(w, QStyle::SC_ScrollBarAddLine).center());

@@ -34,7 +34,8 @@ mapfile -t tests < <("$prog" --gtest_list_tests --gtest_filter="$filter" |
   awk '/^[^ ]/ {suite=$1} /^  [^ ]/ {print suite $1}')
 failed=()
 for t in "${tests[@]}"; do
-  "$prog" --gtest_filter="$t" --gtest_brief=1
+  # The test ends itself when stuck in a modal loop; this ends one whose loop stopped turning.
+  timeout --signal=KILL 150 "$prog" --gtest_filter="$t" --gtest_brief=1
   rc=$?
   if [ $rc -ne 0 ]; then
     echo "FAILED (exit $rc): $t"

@@ -180,16 +180,20 @@ void Form::Show(int modal, Form* owner) {
   touchForm();
   if (modal && visible_)
     throw VbError(400, "Form already displayed; can't show modally");
+  Form* previous = g_active;
   if (owner && owner != this) {
     owner->touchForm();
     owner_ = owner;
-    if (window_ && owner->window_ && window_->parentWidget() != owner->window_) {
-      const bool shown = window_->isVisible();
-      window_->setParent(owner->window_, window_->windowFlags() | Qt::Window);
-      if (shown) window_->show();
-    }
   }
-  Form* previous = g_active;
+  // An owned form stays in front of its owner; so does a modal form in front of the form that
+  // was active when it was shown.
+  Form* keeper = owner && owner != this ? owner : nullptr;
+  if (!keeper && modal && previous && previous != this && previous->window_) keeper = previous;
+  if (keeper && window_ && keeper->window_ && window_->parentWidget() != keeper->window_) {
+    const bool shown = window_->isVisible();
+    window_->setParent(keeper->window_, windowFlagsFor(true));
+    if (shown) window_->show();
+  }
   visible_ = true;
   if (window_) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
@@ -324,17 +328,27 @@ void Form::destroyWindow() {
   w->deleteLater();
 }
 
-void Form::applyWindowFlags() {
-  if (!window_) return;
-  Qt::WindowFlags f = Qt::Window;
+Qt::WindowFlags Form::windowFlagsFor(bool kept) const {
+  // A window kept in front of another is a dialog of it for the window manager.
+  Qt::WindowFlags f = kept ? Qt::Dialog : Qt::Window;
   if (borderStyle_ == kBorderNone) f |= Qt::FramelessWindowHint;
   else {
-    f |= Qt::WindowTitleHint;
+    // The title bar shows exactly the boxes the form has: none without the control box, and
+    // no minimise or maximise box on a dialog or tool window border.
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const bool boxes = controlBox_ && (borderStyle_ == kBorderFixedSingle || borderStyle_ == kBorderSizable);
     if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minButton_) f |= Qt::WindowMinimizeButtonHint;
-    if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
+    if (boxes && minButton_) f |= Qt::WindowMinimizeButtonHint;
+    if (boxes && maxButton_) f |= Qt::WindowMaximizeButtonHint;
   }
-  if (!showInTaskbar_) f |= Qt::Tool;
+  if (!showInTaskbar_) f = (f & ~Qt::WindowType_Mask) | Qt::Tool;
+  return f;
+}
+
+void Form::applyWindowFlags() {
+  if (!window_) return;
+  const Qt::WindowFlags f = windowFlagsFor(window_->parentWidget() != nullptr);
+  if (f == window_->windowFlags()) return;
   const bool shown = window_->isVisible();
   window_->setWindowFlags(f);
   if (shown) window_->show();
@@ -367,7 +381,14 @@ void Form::applyWindowGeometry() {
   // A minimised window keeps its size for when it is restored.
   const QSize size(std::max(cw, 1), std::max(ch + mh, 1));
   if (!managed && windowState_ != kMinimized && size != appliedSize_) {
-    window_->resize(size);
+    // Only a sizable border lets the user change the size.
+    if (borderStyle_ == kBorderSizable || borderStyle_ == kBorderSizableToolWindow) {
+      window_->setMinimumSize(1, 1);
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      window_->resize(size);
+    } else {
+      window_->setFixedSize(size);
+    }
     appliedSize_ = size;
   }
   if (window_->menuBar()) {
@@ -500,6 +521,7 @@ int Form::borderStyle() const { touchForm(); return borderStyle_; }
 void Form::setBorderStyle(int s) {
   touchForm();
   borderStyle_ = s;
+  appliedSize_ = QSize();  // whether the user may resize it changes with the border
   applyWindowFlags();
   sizeChanged();
 }

@@ -200,6 +200,7 @@ class Form : public Container, public Surface {
   void realizeWindow();
   void destroyWindow();
   void applyWindowGeometry();
+  Qt::WindowFlags windowFlagsFor(bool kept) const;
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/raster/Faces.h"
+
 namespace tw::forms {
 namespace {
 
@@ -58,6 +60,7 @@ double UnitsPerPixel(int scaleMode) {
 }
 
 QFont StdFont::toQFont() const {
+  raster::UseFaceSubstitutes();
   QFont f(name);
   f.setPointSizeF(size > 0 ? double(size) : 1.0);
   f.setBold(bold);

@@ -1,5 +1,7 @@
 #include "platform/raster/Objects.h"
 
+#include "platform/raster/Faces.h"
+
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -14,6 +16,7 @@ int PointsToLogHeight(double points) {
 }
 
 QFont ToQFont(const FontRecord& font) {
+  UseFaceSubstitutes();
   QFont f(font.faceName.isEmpty() ? QFont().family() : font.faceName);
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   f.setHintingPreference(QFont::PreferFullHinting);

@@ -229,14 +229,21 @@ void Control::Refresh() {
 
 // ------------------------------------------------------------------ tab order
 
-bool Control::inTabOrder() const {
-  touch();
-  if (focusPolicy() == Qt::NoFocus || !tabStop_ || !visible_ || !enabled_) return false;
+int Control::effectiveFocusPolicy() const {
+  const int kind = focusPolicy();
+  if (kind == Qt::NoFocus || !visible_ || !enabled_) return Qt::NoFocus;
   const QSizeF client = form_->clientSizePixels();
   const QPointF origin = container_->clientOriginInForm();
   const QRectF inForm = rect_.translated(origin);
   const QRectF area(0, 0, client.width(), client.height());
-  return inForm.intersects(area);
+  if (!inForm.intersects(area)) return Qt::NoFocus;
+  // Without TabStop a click still gives the control the focus.
+  return tabStop_ ? kind : kind & ~Qt::TabFocus;
+}
+
+bool Control::inTabOrder() const {
+  touch();
+  return (effectiveFocusPolicy() & Qt::TabFocus) != 0;
 }
 
 void Control::applyFocusPolicy(int policy) {
@@ -244,7 +251,7 @@ void Control::applyFocusPolicy(int policy) {
 }
 
 void Control::updateTabOrder() {
-  if (widget_) applyFocusPolicy(inTabOrder() ? focusPolicy() : int(Qt::NoFocus));
+  if (widget_) applyFocusPolicy(effectiveFocusPolicy());
   if (auto* c = dynamic_cast<Container*>(this))
     for (Control* child : c->children()) child->updateTabOrder();
 }

@@ -74,8 +74,9 @@ class Control : public Component {
   void SetFocus();
   virtual void Refresh();
 
-  // True when the control can take the focus with the Tab key: a focusable, enabled control
-  // with TabStop on that lies at least partly inside the form's visible area.
+  // True when the control can take the focus with the Tab key: an enabled control of a kind
+  // that shows when it has the focus, with TabStop on, that lies at least partly inside the
+  // form's visible area.
   bool inTabOrder() const;
 
   // The widget while the form is loaded (null otherwise). Creating it if needed.
@@ -119,8 +120,11 @@ class Control : public Component {
   void unrealize() override;
   // Copies the properties of another control of the same kind (control arrays).
   virtual void copyFrom(const Control& other);
-  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...).
+  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...; Qt::ClickFocus for
+  // kinds that show no mark of the focus, which the Tab key passes over).
   virtual int focusPolicy() const;
+  // The policy the widget gets: the kind's, less what TabStop, visibility and place take away.
+  int effectiveFocusPolicy() const;
   // Gives the widget(s) that take the focus the policy (NoFocus when out of the tab order).
   virtual void applyFocusPolicy(int policy);
   // Scale in which this control's mouse events report X and Y, and the origin of X, Y in its

@@ -79,7 +79,8 @@ void PictureBox::copyFrom(const Control& o) {
   lastSize_ = rect_.size();
 }
 
-int PictureBox::focusPolicy() const { return Qt::StrongFocus; }
+// A picture box shows no mark of the focus: a click gives it the keys, the Tab key passes by.
+int PictureBox::focusPolicy() const { return Qt::ClickFocus; }
 
 QWidget* PictureBox::createWidget(QWidget* parent) {
   auto* frame = new PictureFrame(this, parent);

@@ -30,6 +30,9 @@ void ScrollBar::copyFrom(const Control& o) {
   s_ = static_cast<const ScrollBar&>(o).s_;
 }
 
+// The bar shows no mark of the focus: a click gives it the arrow keys, the Tab key passes by.
+int ScrollBar::focusPolicy() const { return Qt::ClickFocus; }
+
 int ScrollBar::clamp(int v) const {
   const int lo = std::min(s_.min, s_.max), hi = std::max(s_.min, s_.max);
   return std::clamp(v, lo, hi);

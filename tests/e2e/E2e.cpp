@@ -259,9 +259,11 @@ bool ChooseMenu(QWidget* window, const QStringList& captions) {
       Key("Escape");
       return false;
     }
-    // A submenu opens on a click of its row too; the last item runs on its click.
+    // A submenu opens on a click of its row too; the last item runs on its click, and what it
+    // runs may rebuild the menus.
+    QMenu* next = item->menu();
     Click(menu, menu->actionGeometry(item).center());
-    menu = item->menu();
+    menu = next;
   }
   return true;
 }

@@ -334,6 +334,32 @@ TEST(TabOrder, ControlsOutsideTheVisibleAreaAreNotInIt) {
   f.Hide();
 }
 
+// The Tab key stops only on controls that show the focus; a click still gives it to the
+// others, and to a control without TabStop.
+TEST(TabOrder, KindsThatShowNoFocusAreClickedIntoButNotTabbedInto) {
+  Window f;
+  f.Show();
+  struct Case {
+    Control* control;
+    bool tabStop;
+    Qt::FocusPolicy policy;
+  };
+  const Case cases[] = {
+      {&f.Pic, false, Qt::ClickFocus},    {&f.HScroll1, false, Qt::ClickFocus},
+      {&f.Check1, true, Qt::StrongFocus}, {&f.Opt1, true, Qt::StrongFocus},
+      {&f.Lab0[0], false, Qt::NoFocus},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->name().toStdString());
+    EXPECT_EQ(c.control->inTabOrder(), c.tabStop);
+    EXPECT_EQ(c.control->widget()->focusPolicy(), c.policy);
+  }
+  f.Check1.setTabStop(false);
+  EXPECT_FALSE(f.Check1.inTabOrder());
+  EXPECT_EQ(f.Check1.widget()->focusPolicy(), Qt::ClickFocus);
+  f.Hide();
+}
+
 TEST(MouseEvents, PictureBoxesReportTheirOwnScaleOtherControlsTheContainers) {
   Window f;
   float px = -1, lx = -1;

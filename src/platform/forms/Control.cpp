@@ -238,7 +238,8 @@ int Control::effectiveFocusPolicy() const {
   const QRectF area(0, 0, client.width(), client.height());
   if (!inForm.intersects(area)) return Qt::NoFocus;
   // Without TabStop a click still gives the control the focus.
-  return tabStop_ ? kind : kind & ~Qt::TabFocus;
+  if (tabStop_) return kind;
+  return (kind & Qt::ClickFocus) ? Qt::ClickFocus : Qt::NoFocus;
 }
 
 bool Control::inTabOrder() const {

@@ -21,7 +21,8 @@ TEST_F(ProgramTest, TheModelessTextFormStaysInFrontWhenTheMainWindowIsClicked) {
   e2e::Settle(200);
   EXPECT_GT(e2e::ShareShown(form.window()), 0.95);
 
-  // Clicks on the main window's layer and on its top bar, away from the text form.
+  // Clicks on the main window's layer, away from the text form: the main window takes them
+  // and the text form stays in front of it.
   QWidget* layer = main.Pic1[0].widget();
   const QRect formOnScreen = form.window()->frameGeometry();
   for (const QPoint at : {QPoint(layer->width() - 40, 40), QPoint(layer->width() - 40, layer->height() - 40)}) {
@@ -31,7 +32,6 @@ TEST_F(ProgramTest, TheModelessTextFormStaysInFrontWhenTheMainWindowIsClicked) {
     e2e::Settle(200);
     EXPECT_GT(e2e::ShareShown(form.window()), 0.95);
   }
-  // The main window still takes input beside it: the layer switch of the text form's owner.
   EXPECT_TRUE(form.visible());
 }
 

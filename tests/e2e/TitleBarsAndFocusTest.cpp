@@ -40,27 +40,31 @@ QToolButton* ToolbarButton(tw::app::CDC1& main, const QString& tip) {
 TEST_F(ProgramTest, AMessageBoxGivenNoTitleShowsNone) {
   tw::app::CDC1& main = tw::app::Cdc1();
   ASSERT_TRUE(e2e::WaitShown(main.window()));
-  QString title, prompt;
-  std::string shownTitle = "?";
-  auto step = e2e::When([] { return e2e::ShownModal() != nullptr; },
-                        [&] {
-                          QWidget* box = e2e::ShownModal();
-                          e2e::Settle(100);
-                          title = box->windowTitle();
-                          shownTitle = e2e::x::TextProperty(box->winId(), "_NET_WM_NAME");
-                          if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                            prompt = label->text();
-                          e2e::Key("Return");
-                        });
-  // "灰色" with no picture file selected: the guard's box, which has no title.
+  // "灰色" with no picture file selected: the guard's box, which has no title; answered once
+  // with Return and once with Escape.
   QToolButton* grey = ToolbarButton(main, QStringLiteral("灰色"));
   ASSERT_NE(grey, nullptr);
-  e2e::Click(grey, grey->rect().center());
-  ASSERT_TRUE(e2e::WaitDone(step));
-  EXPECT_EQ(prompt, QStringLiteral("请打开图像文件"));
-  EXPECT_EQ(title.trimmed(), QString());
-  EXPECT_EQ(QString::fromStdString(shownTitle).trimmed(), QString());
-  EXPECT_EQ(e2e::ShownModal(), nullptr);
+  for (const char* key : {"Return", "Escape"}) {
+    SCOPED_TRACE(key);
+    QString title, prompt;
+    std::string shownTitle = "?";
+    auto step = e2e::When([] { return e2e::ShownModal() != nullptr; },
+                          [&] {
+                            QWidget* box = e2e::ShownModal();
+                            e2e::Settle(100);
+                            title = box->windowTitle();
+                            shownTitle = e2e::x::TextProperty(box->winId(), "_NET_WM_NAME");
+                            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                              prompt = label->text();
+                            e2e::Key(key);
+                          });
+    e2e::Click(grey, grey->rect().center());
+    ASSERT_TRUE(e2e::WaitDone(step));
+    EXPECT_EQ(prompt, QStringLiteral("请打开图像文件"));
+    EXPECT_EQ(title.trimmed(), QString());
+    EXPECT_EQ(QString::fromStdString(shownTitle).trimmed(), QString());
+    EXPECT_TRUE(e2e::WaitFor([] { return e2e::ShownModal() == nullptr; }));
+  }
 }
 
 // The boxes a title bar offers: the window asks for exactly the form's, and the window manager

@@ -57,12 +57,17 @@ TEST_F(ProgramTest, TheTextFormAndTheFontChooserShowEveryControl) {
 
   QStringList cutOff;
   double chooseShown = 0, cancelShown = 0;
+  bool shownAfterKeys = false;
   auto step = e2e::When([&] { return e2e::ShownModal() && e2e::FormOf(e2e::ShownModal()) == &chooser; },
                         [&] {
                           e2e::Settle(150);
                           cutOff = e2e::ControlsCutOff(chooser);
                           chooseShown = e2e::ShareShown(chooser.Command1.widget());
                           cancelShown = e2e::ShareShown(chooser.Command2.widget());
+                          // Neither button is the default or the cancel button.
+                          e2e::Key("Escape");
+                          e2e::Key("Return");
+                          shownAfterKeys = chooser.visible();
                           QWidget* cancel = chooser.Command2.widget();
                           e2e::Click(cancel, cancel->rect().center());
                           // A button cut off takes no click: the close box then.
@@ -75,6 +80,7 @@ TEST_F(ProgramTest, TheTextFormAndTheFontChooserShowEveryControl) {
   // "选择字体" and "取 消" show whole on the screen.
   EXPECT_GT(chooseShown, 0.95);
   EXPECT_GT(cancelShown, 0.95);
+  EXPECT_TRUE(shownAfterKeys);
   EXPECT_FALSE(chooser.visible());
 }
 

@@ -316,7 +316,7 @@ void Form::destroyWindow() {
   for (Form* f : Registry()) {
     if (f != this && f->window_ && f->window_->parentWidget() == window_) {
       const bool shown = f->window_->isVisible();
-      f->window_->setParent(nullptr, f->window_->windowFlags() | Qt::Window);
+      f->window_->setParent(nullptr, f->windowFlagsFor(false));
       if (shown) f->window_->show();
     }
   }

@@ -4,6 +4,8 @@
 #include "platform/services/Translation.h"
 
 int main(int argc, char** argv) {
+  // Message boxes and common dialogs are the toolkit's own widgets, so the skin reaches them.
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QApplication app(argc, argv);
   tw::services::InstallChineseTranslation();
   tw::app::CDC1& main = tw::app::Cdc1();

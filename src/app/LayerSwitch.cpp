@@ -2,7 +2,7 @@
 #include "app/CDC1.h"
 #include "app/MainModule.h"
 #include "app/SharedState.h"
-#include "platform/core/Error.h"
+#include "app/TextLabels.h"
 #include "text/CDC2.h"
 
 namespace tw::app {
@@ -22,11 +22,14 @@ void CDC1::SwitchLayer(int16_t layer) {
   SetSizeBar(HScroll1, Pic1[layer].height());
   SetSizeBar(HScroll2, Pic1[layer].width());
   SetScrollRanges();
-  try {
-    text::Cdc2().Show(forms::kModal);
-  } catch (const VbError&) {
-    // The text form is already shown modeless: it stays open as it is.
+  text::CDC2& textForm = text::Cdc2();
+  if (textForm.visible()) {
+    // The text form is already open beside the window: it is not shown again, but it follows
+    // the switch, listing the new layer's items with item 0 current.
+    FillTextList();
+    return;
   }
+  textForm.Show(forms::kModal);
 }
 
 void CDC1::正文本_Click() { SwitchLayer(0); }

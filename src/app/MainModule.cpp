@@ -1,6 +1,7 @@
 #include "app/MainModule.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 #include "app/AppFolder.h"
@@ -30,7 +31,8 @@ void BuildFontChooserRows() {
     row.setVisible(true);
     row.Move(0, i * h);
   }
-  c.Picture2.Move(0, 0, c.Picture1.scaleWidth() - 1, n * h);
+  // One row per face; with none, the design row still shows.
+  c.Picture2.Move(0, 0, c.Picture1.scaleWidth() - 1, std::max(n, 1) * h);
   c.VScroll1.setMin(0);
   // The chooser shows 18 rows: the last value puts the last row in the view's last row.
   c.VScroll1.setMax(18 - n);

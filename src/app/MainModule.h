@@ -20,6 +20,10 @@ void AddTypeface(const QString& faceName);
 QString RecordedFaceName(const QString& faceName);
 inline constexpr int kFaceNameBytes = 31;
 
+// Ends the program at once (退出, the main window's close box, the rosette form's "退出"): every
+// window goes without its own close or unload handling; nothing is asked or saved.
+void EndAtOnce();
+
 // Shared variables, caption, layers, bevelled frames, text labels, font chooser rows.
 void InitMainWindow();
 // The five work folders under AppPath; a folder that cannot be made is passed over.

@@ -19,9 +19,10 @@ struct SharedState {
   QImage SavedImage;               // the layer's image kept while a decoration dialog is shown
   int16_t DecorMode = 0;           // page of CDC5, 0 … 11
   int16_t PasteMode = 0;           // CDC8: 0 paste picture, 1 texture
-  // Shadow offsets in pixels, [layer][item].
-  std::array<std::array<int16_t, 50>, 2> ShadowOffX{};
-  std::array<std::array<int16_t, 50>, 2> ShadowOffY{};
+  // Shadow offsets in pixels, [layer][item]. The text form sets whole numbers; a document may
+  // bring any number, which is kept as read.
+  std::array<std::array<double, 50>, 2> ShadowOffX{};
+  std::array<std::array<double, 50>, 2> ShadowOffY{};
   std::array<int32_t, 10> BlendTable{};  // constant-opacity blend functions, steps 1 … 10
   QString DocFileName;
   int16_t FileNum = 0;

@@ -4,15 +4,11 @@
 #include "platform/services/ProgramEnd.h"
 
 namespace tw::app {
-namespace {
 
-// Every window goes without its own close or unload handling; nothing is asked or saved.
 void EndAtOnce() {
   forms::Form::CloseAllWithoutEvents();
   services::EndProgram();
 }
-
-}  // namespace
 
 void CDC1::Form_Load() {
   ListTypefaces();

@@ -37,11 +37,13 @@ void ResetTextLabels() {
       forms::Label& shadow = layer == 0 ? f.SLab0[i] : f.SLab1[i];
       const auto top = static_cast<int16_t>(20 * i);
       Reset(text, item, item.foreColor, 10, top);
-      s.ShadowOffX[layer][i] = static_cast<int16_t>(item.shadowOffX);
-      s.ShadowOffY[layer][i] = static_cast<int16_t>(item.shadowOffY);
+      s.ShadowOffX[layer][i] = item.shadowOffX;
+      s.ShadowOffY[layer][i] = item.shadowOffY;
       // The shadow's place is the text label's plus the offsets, summed in single precision.
-      const float shadowLeft = static_cast<float>(text.left()) + float(s.ShadowOffX[layer][i]);
-      const float shadowTop = static_cast<float>(text.top()) + float(s.ShadowOffY[layer][i]);
+      const float shadowLeft =
+          static_cast<float>(text.left()) + static_cast<float>(s.ShadowOffX[layer][i]);
+      const float shadowTop =
+          static_cast<float>(text.top()) + static_cast<float>(s.ShadowOffY[layer][i]);
       Reset(shadow, item, item.shadowForeColor, shadowLeft, shadowTop);
       text.setContainer(f.Pic1[layer]);
       shadow.setContainer(f.Pic1[layer]);

@@ -74,8 +74,13 @@ void CDC1::File1_Click() {
     read.error = codecs::CodecError::TooLarge;
   }
   if (!read.ok()) {
-    // Nothing else changes, but the picture browsed before is forgotten.
+    // The picture browsed before is forgotten, with everything that showed it: the thumbnail,
+    // its size and name, the file's details and the size kept for placing.
     Pic2.setPicture(QImage());
+    Image1.setPicture(QImage());
+    for (forms::Label* label : {&Label3, &Label4, &Label2, &Label10}) label->setCaption(QString());
+    s.PicWidth = 0;
+    s.PicHeight = 0;
     return;
   }
   Pic2.setPicture(read.image);

@@ -5,8 +5,8 @@
 // (BrowserOverwrite.cpp); the drive and folder lists follow each other (app/BrowserLinks.cpp).
 //
 // A file that cannot be read as a picture leaves the browser with no browsed picture (Pic2
-// holds none), so placing then reports "Invalid picture..." instead of placing the picture
-// browsed before.
+// holds none, the thumbnail and the labels under it are empty, PicWidth and PicHeight are 0),
+// so placing then reports "Invalid picture..." instead of placing the picture browsed before.
 #include <QDateTime>
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,5 @@
 #include "document/LabelsDocument.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 
@@ -19,14 +15,6 @@ const forms::Label& ShadowLabel(const app::CDC1& f, int layer, int i) {
 forms::Label& TextLabel(app::CDC1& f, int layer, int i) { return layer == 0 ? f.Lab0[i] : f.Lab1[i]; }
 forms::Label& ShadowLabel(app::CDC1& f, int layer, int i) {
   return layer == 0 ? f.SLab0[i] : f.SLab1[i];
-}
-
-// An offset as the shared 16-bit table holds it.
-int16_t StoredOffset(double v) {
-  constexpr double lo = std::numeric_limits<int16_t>::min();
-  constexpr double hi = std::numeric_limits<int16_t>::max();
-  if (std::isnan(v)) return 0;
-  return static_cast<int16_t>(std::nearbyint(std::clamp(v, lo, hi)));
 }
 
 // Caption, face, size and style: the same on the text label and its shadow.
@@ -90,8 +78,8 @@ void DocumentToLabels(const DocumentText& text, app::CDC1& form) {
       shadow.setVisible(r.shadowVisible);
       shadow.setLeft(r.shadowLeft);
       shadow.setTop(r.shadowTop);
-      s.ShadowOffX[layer][i] = StoredOffset(r.shadowOffX);
-      s.ShadowOffY[layer][i] = StoredOffset(r.shadowOffY);
+      s.ShadowOffX[layer][i] = r.shadowOffX;
+      s.ShadowOffY[layer][i] = r.shadowOffY;
     }
   }
 }

@@ -14,9 +14,8 @@ DocumentText LabelsToDocument(const app::CDC1& form);
 
 // The other way: both labels of every item take the record's caption, face, size and style;
 // the text label its colour, visibility and place; the shadow label its own colour,
-// visibility and the record's shadow place; the offsets go to ShadowOffX/ShadowOffY. The
-// offsets are kept as 16-bit integers: a fractional one is rounded half to even, and one
-// outside the 16-bit range is held at the nearest end of it.
+// visibility and the record's shadow place; the offsets go to ShadowOffX/ShadowOffY as they
+// are, so that a document saved again writes the numbers it was opened with.
 void DocumentToLabels(const DocumentText& text, app::CDC1& form);
 
 }  // namespace tw::document

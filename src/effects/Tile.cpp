@@ -47,6 +47,9 @@ std::vector<QRect> TileCells(int layerWidth, int layerHeight, int16_t nx, int16_
 bool Tile(QImage& layerImage, raster::StretchMode& layerStretchMode, const QImage& pic3,
           int16_t nx, int16_t ny) {
   if (layerImage.isNull() || pic3.isNull()) return false;
+  // The loops over the columns and rows run whenever neither count is negative, and each
+  // pass sets the layer's stretching mode, even when its cell is too small to draw.
+  if (nx >= 0 && ny >= 0) layerStretchMode = raster::StretchMode::Halftone;
   const std::vector<QRect> cells = TileCells(layerImage.width(), layerImage.height(), nx, ny);
   if (cells.empty()) return false;
   if (layerImage.format() != QImage::Format_RGB32)
@@ -65,13 +68,8 @@ bool Tile(QImage& layerImage, raster::StretchMode& layerStretchMode, const QImag
                      source.height(), kSrcCopy);
 
   raster::Dc dst(&layerImage);
-  dst.SetStretchBltMode(layerStretchMode);
-  for (const QRect& r : cells) {
-    if (dst.GetStretchBltMode() != raster::StretchMode::Halftone)
-      dst.SetStretchBltMode(raster::StretchMode::Halftone);
+  for (const QRect& r : cells)
     raster::BitBlt(dst, r.x(), r.y(), r.width(), r.height(), cellDc, 0, 0, kSrcCopy);
-  }
-  layerStretchMode = dst.GetStretchBltMode();
   return true;
 }
 

@@ -27,9 +27,10 @@ std::vector<QRect> TileCells(int layerWidth, int layerHeight, int16_t nx, int16_
 
 // Draws the cells onto layerImage (the current layer's drawn image) from the whole of pic3,
 // which must hold the picture to tile. layerStretchMode is the stretch mode of the layer's
-// device context: set to Halftone before each cell if it is not already, and left so. The
-// layer is not refreshed. Returns false, drawing nothing and leaving the stretch mode, when
-// the tiling is refused (cell size below 1 pixel) or a picture is empty.
+// device context: it becomes Halftone whenever nx and ny are 0 or more (each column and row
+// sets it before its cell, drawn or not) and stays so. The layer is not refreshed. Returns
+// false, drawing nothing, when the tiling is refused (cell size below 1 pixel) or a picture is
+// empty (an empty picture leaves the stretch mode too).
 bool Tile(QImage& layerImage, raster::StretchMode& layerStretchMode, const QImage& pic3,
           int16_t nx, int16_t ny);
 

@@ -17,12 +17,21 @@ CDC10& Cdc10() {
 
 CDC10::CDC10() : Form(QStringLiteral("CDC10")) {}
 
+namespace {
+
+// The controls are laid out on a client area 8265 twips high. Taken as the outer height, that
+// would leave the lower half of "选择字体" and "取 消" under the form's bottom edge, so the
+// caption and the borders come on top of it.
+double OuterHeight() {
+  const forms::NonClient nc = forms::NonClientOf(forms::kBorderFixedToolWindow);
+  return 8265 + (nc.caption + 2 * nc.frame) * forms::kTwipsPerPixel;
+}
+
+}  // namespace
+
 void CDC10::Design() {
   app::ApplyDialogLook(*this);
-  // The design height is the client area's: the buttons reach 8145 twips, below the edge of a
-  // window of that outer height.
-  const forms::NonClient nc = forms::NonClientOf(forms::kBorderFixedToolWindow);
-  Move(0, 0, 6150, 8265 + (2 * nc.frame + nc.caption) * forms::kTwipsPerPixel);
+  Move(0, 0, 6150, OuterHeight());
 
   forms::StdFont heading;
   heading.name = QStringLiteral("MS Sans Serif");
@@ -90,17 +99,17 @@ void CDC10::Form_Load() {
 
 void CDC10::Unmark() {
   Label1.setBackColorAll(NormalBack);
+  RowMarked = false;
 }
 
 void CDC10::Mark(int row) {
   Label1[row].setBackColor(kMarked);
   SelFont = static_cast<int16_t>(row);
+  RowMarked = true;
 }
 
 void CDC10::Form_Activate() {
   const int n = faceCount();
-  // With no typeface the design row stands for nothing and is not shown.
-  if (n == 0) Label1[0].setVisible(false);
   Unmark();
   const QString face = Cdc2().Combo1.text();
   Label3.setFontName(face);
@@ -120,6 +129,7 @@ void CDC10::Form_Activate() {
 }
 
 void CDC10::Label1_Click(int index) {
+  // The design row of an empty chooser stands for no face.
   if (index < 0 || index >= faceCount()) return;
   Unmark();
   Label3.setFontName(List1.list(index));
@@ -133,12 +143,12 @@ void CDC10::VScroll1_Change() {
   Picture2.setTop(std::min(0, VScroll1.value()) * Label1[0].height());
 }
 
-// "选择字体": the face of row SelFont goes into the font box and onto both labels of the
-// current item. That is the row marked last, also at an earlier showing when the current face
-// was not among the rows this time (row 0 if none was ever marked). With no typeface at all
-// there is no row to apply.
+// "选择字体": the face of the marked row goes into the font box and onto both labels of the
+// current item. Only a row marked in this showing counts: when the current face is not among
+// the rows and no row was clicked, nothing is applied. With no typeface at all (only the design
+// row, which stands for no face) there is never a row to apply.
 void CDC10::Command1_Click() {
-  if (SelFont >= 0 && SelFont < faceCount()) {
+  if (RowMarked && SelFont >= 0 && SelFont < faceCount()) {
     const QString face = Label1[SelFont].caption();
     Cdc2().Combo1.setText(face);
     app::CDC1& f = app::Cdc1();

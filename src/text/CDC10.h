@@ -38,6 +38,7 @@ class CDC10 : public forms::Form {
 
   forms::Colour NormalBack = 0xF0F0F0;  // the rows' normal background, taken at load
   int16_t SelFont = 0;                  // the row chosen last (by a click or by the marking)
+  bool RowMarked = false;               // a row is marked in this showing
 
   // The number of typefaces (rows that stand for one).
   int faceCount() const;

@@ -346,8 +346,10 @@ void CDC2::LoadTextItemSettings(forms::Label& t, forms::Label& s) {
   if (t.fontUnderline()) Toolbar1.button(3).setValue(1);
   Try([&] { HScroll2.setValue(CInt(t.left())); });
   Try([&] { HScroll3.setValue(CInt(t.top())); });
-  Try([&] { HScroll4.setValue(st.ShadowOffX[layer][item]); });
-  Try([&] { HScroll5.setValue(st.ShadowOffY[layer][item]); });
+  // The offset sliders take the offsets as 16-bit integers; one beyond that range, or beyond
+  // the slider's, leaves the slider as it was.
+  Try([&] { HScroll4.setValue(CInt(st.ShadowOffX[layer][item])); });
+  Try([&] { HScroll5.setValue(CInt(st.ShadowOffY[layer][item])); });
 }
 
 void CDC2::Text1_Change() {
@@ -492,7 +494,7 @@ void CDC2::HScroll4_Change() {
   forms::Label* s = CurrentShadow();
   if (!t || !s) return;
   app::SharedState& st = app::Shared();
-  st.ShadowOffX[st.CurLayer][st.CurTextItem] = static_cast<int16_t>(v);
+  st.ShadowOffX[st.CurLayer][st.CurTextItem] = v;
   s->setLeft(t->left() + v);
   RepaintLayer();
 }
@@ -505,7 +507,7 @@ void CDC2::HScroll5_Change() {
   forms::Label* s = CurrentShadow();
   if (!t || !s) return;
   app::SharedState& st = app::Shared();
-  st.ShadowOffY[st.CurLayer][st.CurTextItem] = static_cast<int16_t>(v);
+  st.ShadowOffY[st.CurLayer][st.CurTextItem] = v;
   s->setTop(t->top() + v);
   RepaintLayer();
 }

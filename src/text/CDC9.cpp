@@ -54,6 +54,7 @@ void CDC9::Design() {
 
   Text1.MoveTwips(180, 630, 5625, 4155);
   Text1.setMultiLine(true);
+  Text1.setScrollBars(3);  // both bars: the lines do not wrap
   Text1.setBorderStyle(0);
   Text1.setBackColor(0xC0FFC0);
   Text1.setForeColor(0xC00000);

@@ -71,18 +71,36 @@ TEST_F(AppTest, SwitchToTheMainLayerSizesIt870By581) {
   EXPECT_EQ(f.Label8.caption(), "870像素");
 }
 
-TEST_F(AppTest, SwitchWhileTheTextFormIsModelessCompletesWithoutIt) {
+TEST_F(AppTest, SwitchWhileTheTextFormIsModelessBringsItOntoTheNewLayer) {
   tw::app::CDC1& f = Start();
   f.Label1.userClick();  // the mode caption opens the text form beside the window
   tw::text::CDC2& t = tw::text::Cdc2();
   ASSERT_TRUE(t.visible());
   EXPECT_FALSE(t.isModal());
   EXPECT_EQ(t.owner(), &f);
+  t.List1.userPick(7);
   f.menu(QStringLiteral("副文本")).userClick();  // must not block
   EXPECT_EQ(Shared().CurLayer, 1);
-  EXPECT_EQ(f.Label1.caption(), "副文本样式");
   EXPECT_TRUE(t.visible());
   EXPECT_FALSE(t.isModal());
+  // The open form follows the switch: it lists the secondary layer's items with item 0
+  // current and loaded, whose text goes into the mode caption.
+  ASSERT_EQ(t.List1.listCount(), 50);
+  EXPECT_EQ(t.List1.list(0), "副文本样式00");
+  EXPECT_EQ(t.List1.list(49), "副文本样式49");
+  EXPECT_EQ(t.List1.listIndex(), 0);
+  EXPECT_EQ(Shared().CurTextItem, 0);
+  EXPECT_EQ(t.Text1.text(), "副文本样式00");
+  EXPECT_EQ(t.Toolbar2.button(2).value(), 1);
+  EXPECT_EQ(f.Label1.caption(), "副文本样式00");
+  // Typing now edits the secondary layer's item.
+  t.Text1.setText(QStringLiteral("背面"));
+  EXPECT_EQ(f.Lab1[0].caption(), "背面");
+  EXPECT_EQ(f.Lab0[0].caption(), "文本样式00");
+  // And back to the main layer from the toolbar.
+  f.Toolbar1.userButtonClick(15);
+  EXPECT_EQ(t.List1.list(0), "文本样式00");
+  EXPECT_EQ(t.Text1.text(), "文本样式00");
   // A second click only brings it forward.
   f.Label1.userClick();
   EXPECT_TRUE(t.visible());

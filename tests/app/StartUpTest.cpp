@@ -174,7 +174,7 @@ TEST_P(FontChooserRows, OneRowPerTypefaceInListOrder) {
   EXPECT_EQ(c.Label1[0].height(), 19);
   EXPECT_EQ(c.Picture2.left(), 0);
   EXPECT_EQ(c.Picture2.top(), 0);
-  EXPECT_EQ(c.Picture2.height(), 19 * n);
+  EXPECT_EQ(c.Picture2.height(), 19 * std::max(n, 1));  // with no face, room for the design row
   EXPECT_EQ(c.Picture2.width(), c.Picture1.scaleWidth() - 1);
   for (int i = 0; i < n; ++i) {
     const QString name = QStringLiteral("Face%1").arg(i, 3, 10, QLatin1Char('0'));

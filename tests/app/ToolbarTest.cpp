@@ -28,8 +28,9 @@ using twtest::PatternPicture;
 using twtest::SamePixels;
 namespace sv = tw::services;
 
-// The main window's design size in twips and the pattern designer's.
-constexpr double kMainWidth = 23745, kDesignerWidth = 8430, kDesignerHeight = 9255;
+// The main window's design size in twips and the pattern designer's outer size (its client
+// area of 8430 x 9255 twips with a fixed single border of 3 pixels and a title of 19).
+constexpr double kMainWidth = 23745, kDesignerWidth = 8520, kDesignerHeight = 9630;
 
 // What a modal form saw when it was shown; the answer hides it, as its close buttons do.
 struct ModalSeen {
@@ -393,8 +394,8 @@ TEST_F(ToolbarTest, PatternDesignerIsShownOnceAndPlacedBesideTheWindow) {
   f.Toolbar1.userButtonClick(18);
   ASSERT_TRUE(d.visible());
   EXPECT_EQ(d.owner(), &f);
-  const double left = kMainWidth - kDesignerWidth + 20;  // 15335 twips
-  EXPECT_EQ(left, 15335);
+  const double left = kMainWidth - kDesignerWidth + 20;  // 15245 twips
+  EXPECT_EQ(left, 15245);
   EXPECT_EQ(d.left(), left);
   EXPECT_EQ(d.top(), f.top() + 1890);
 

@@ -501,14 +501,16 @@ TEST_F(BrowserTest, BadFilesLeaveNoPictureToPlace) {
     if (c.afterListing) c.afterListing(file(name));
     f.File1.setListIndex(index);
 
-    // The drawing is cleared; everything else keeps what it had, except the browsed picture.
+    // The drawing is cleared, and nothing of the picture browsed before is left: no picture,
+    // thumbnail, size, name or file details.
     EXPECT_EQ(layer.image().pixel(150, 150), kWhite);
     EXPECT_TRUE(f.Pic2.picture().isNull());
-    EXPECT_EQ(f.Label3.caption(), "图片面积:20 X 20");
-    EXPECT_EQ(f.Label4.caption(), "图片名称:a.bmp");
-    EXPECT_EQ(f.Label10.caption(), "x");
-    EXPECT_EQ(Shared().PicWidth, 20);
-    EXPECT_EQ(f.Image1.picture().size(), QSize(20, 20));
+    EXPECT_TRUE(f.Image1.picture().isNull());
+    for (const tw::forms::Label* label : {&f.Label3, &f.Label4, &f.Label2, &f.Label10})
+      EXPECT_EQ(label->caption(), QString()) << label->name().toStdString();
+    EXPECT_EQ(Shared().PicWidth, 0);
+    EXPECT_EQ(Shared().PicHeight, 0);
+    EXPECT_EQ(f.Label1.caption(), QStringLiteral("编辑文本"));  // from the click before
     EXPECT_EQ(services.messages.shown().size(), boxes);
 
     // Placing reports the missing picture and changes neither the layer's size nor its image.

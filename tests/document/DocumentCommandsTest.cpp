@@ -15,6 +15,7 @@
 #include "document/model/TextItemDefaults.h"
 #include "platform/codecs/Codecs.h"
 #include "platform/core/Numbers.h"
+#include "text/CDC2.h"
 
 namespace {
 
@@ -478,6 +479,64 @@ TEST_F(DocumentCommandsTest, MissingSidecarLoadsTheTextAndNamesTheSidecarSought)
   EXPECT_TRUE(Shared().UndoFlags[1]) << "undo stays available";
   ASSERT_EQ(services.messages.shown().size(), 1u);
   EXPECT_EQ(services.messages.last().prompt, kOpenedPrompt + Path(QStringLiteral("alone1.bmp")));
+}
+
+TEST_F(DocumentCommandsTest, OffsetsAreKeptAsReadAndSavedAsRead) {
+  tw::app::CDC1& f = Begin();
+  // Offsets the text form never sets: fractions and numbers beyond 16 bits.
+  struct Offset {
+    int layer, slot, lineInRecord;
+    QByteArray line;
+    double value;
+  };
+  const Offset offsets[] = {
+      {0, 3, 25, " .5 ", 0.5},     {0, 3, 27, " 40000 ", 40000},  {1, 3, 26, "-2.25 ", -2.25},
+      {1, 3, 28, "-70000 ", -70000}, {0, 7, 27, " 32767.5 ", 32767.5},
+  };
+  QList<QByteArray> lines = Lines(Fixture("new.tqw"));
+  for (const Offset& o : offsets) lines[LineOf(o.slot, o.lineInRecord) - 1] = o.line;
+  const QByteArray file = Join(lines);
+  const QString path = Path(QStringLiteral("offsets.tqw"));
+  WriteBytes(path, file);
+
+  services.dialogs.ChooseFile(path);
+  services.messages.Answer(sv::vbOK);
+  f.menu(QStringLiteral("mnuOpenProject")).userClick();
+  const QString opened = services.messages.last().prompt;
+  ASSERT_TRUE(opened.startsWith(kOpenedPrompt)) << opened.toStdString();
+
+  for (const Offset& o : offsets) {
+    SCOPED_TRACE(o.line.toStdString());
+    const bool horizontal = o.lineInRecord <= 26;
+    const auto& table = horizontal ? Shared().ShadowOffX : Shared().ShadowOffY;
+    EXPECT_EQ(table[o.layer][o.slot], o.value);
+    const tw::forms::Label& text = o.layer == 0 ? f.Lab0[o.slot] : f.Lab1[o.slot];
+    const tw::forms::Label& shadow = o.layer == 0 ? f.SLab0[o.slot] : f.SLab1[o.slot];
+    // The shadow sits at the text's place plus the offset as read (summed in single precision).
+    if (horizontal)
+      EXPECT_EQ(shadow.left(), double(float(text.left()) + float(o.value)));
+    else
+      EXPECT_EQ(shadow.top(), double(float(text.top()) + float(o.value)));
+  }
+
+  // Loading those items into the text form leaves their offsets as they are.
+  f.Label1.userClick();
+  tw::text::CDC2& t = tw::text::Cdc2();
+  t.List1.userPick(3);
+  EXPECT_EQ(Shared().ShadowOffX[0][3], 0.5);
+  EXPECT_EQ(Shared().ShadowOffY[0][3], 40000);
+  t.List1.userPick(7);
+  t.Command1.userClick();
+
+  // Saved again, the document has the same lines.
+  const QString again = Path(QStringLiteral("again.tqw"));
+  services.dialogs.ChooseFile(again);
+  f.menu(QStringLiteral("mnuSaveProject")).userClick();
+  const QList<QByteArray> saved = Lines(ReadBytes(again));
+  ASSERT_EQ(saved.size(), 1400);
+  for (const Offset& o : offsets)
+    EXPECT_EQ(saved[LineOf(o.slot, o.lineInRecord) - 1], o.line);
+  EXPECT_EQ(ReadBytes(again), file);
 }
 
 TEST_F(DocumentCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {

@@ -35,8 +35,12 @@ TEST(Tile, CellsIncludeTheStripsPastTheLastWholeCell) {
 }
 
 TEST(Tile, CellSizeBelowOnePixelIsRefused) {
-  struct Case { int w, h; int16_t nx, ny; };
-  const std::vector<Case> cases = {{5, 5, 6, 1}, {5, 5, 1, 6}, {5, 5, 0, 2}, {5, 5, 2, 0}, {5, 5, -1, 2}, {5, 5, 2, -3}};
+  // The column and row loops still run (and set the halftone mode) unless a count is negative.
+  struct Case { int w, h; int16_t nx, ny; StretchMode after; };
+  const std::vector<Case> cases = {
+      {5, 5, 6, 1, StretchMode::Halftone},      {5, 5, 1, 6, StretchMode::Halftone},
+      {5, 5, 0, 2, StretchMode::Halftone},      {5, 5, 2, 0, StretchMode::Halftone},
+      {5, 5, -1, 2, StretchMode::BlackOnWhite}, {5, 5, 2, -3, StretchMode::BlackOnWhite}};
   const QImage original = RandomPicture(5, 5, 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nx << " x " << c.ny);
@@ -45,7 +49,7 @@ TEST(Tile, CellSizeBelowOnePixelIsRefused) {
     StretchMode mode = StretchMode::BlackOnWhite;
     EXPECT_FALSE(Tile(layer, mode, RandomPicture(5, 5, 4), c.nx, c.ny));
     EXPECT_EQ(layer, original);
-    EXPECT_EQ(mode, StretchMode::BlackOnWhite);
+    EXPECT_EQ(mode, c.after);
   }
   // Nothing in Pic3: nothing to tile.
   QImage layer = original.copy();

@@ -315,3 +315,23 @@ TEST(FormLifecycle, DesignRaisesNoEventsAtAnyLoad) {
   EXPECT_EQ(f.changes, 1);
   f.Unload();
 }
+
+// The title bar has the buttons the form asks for, and no others.
+TEST(FormLifecycle, WindowButtonsFollowControlBoxMinAndMax) {
+  Probe f;
+  f.Show();
+  Qt::WindowFlags flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+  f.setControlBox(false);
+  f.setMinButton(false);
+  f.setMaxButton(false);
+  flags = f.window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  f.Unload();
+}

@@ -2,6 +2,11 @@
 // drawing methods with their properties.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cmath>
+
 #include "platform/core/Error.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -244,6 +249,30 @@ TEST(PictureBox, DeviceContextDrawsIntoThePersistentImage) {
   EXPECT_EQ(f.Pic1.Point(4, 9), std::int32_t(kRed));
 }
 
+// The stretching mode is kept by the surface from one device context to the next, and a
+// stretch through a later context uses it (halftone averages, the default takes one pixel).
+TEST(PictureBox, StretchModeStaysOnTheDeviceContext) {
+  Canvas f;
+  EXPECT_EQ(f.Pic1.hDC().GetStretchBltMode(), tw::raster::StretchMode::BlackOnWhite);
+  QImage two(2, 1, QImage::Format_RGB32);
+  two.setPixel(0, 0, 0xFF000000u);
+  two.setPixel(1, 0, 0xFFFFFFFFu);
+  f.Pic1.PaintPicture(two, 0, 0, 1, 1);
+  const Colour nearest = At(f.Pic1.image(), 0, 0);
+  EXPECT_TRUE(nearest == 0 || nearest == kWhite);
+  f.Pic1.setStretchBltMode(tw::raster::StretchMode::Halftone);
+  f.Pic1.setPicture(Solid(20, 10, kWhite));
+  EXPECT_EQ(f.Pic1.stretchBltMode(), tw::raster::StretchMode::Halftone);
+  EXPECT_EQ(f.Pic1.hDC().GetStretchBltMode(), tw::raster::StretchMode::Halftone);
+  f.Pic1.PaintPicture(two, 0, 0, 1, 1);
+  const Colour grey = At(f.Pic1.image(), 0, 0);
+  EXPECT_NE(grey, 0u);
+  EXPECT_NE(grey, kWhite);
+  // Unloading the form puts the mode back.
+  f.Unload();
+  EXPECT_EQ(f.Pic1.stretchBltMode(), tw::raster::StretchMode::BlackOnWhite);
+}
+
 TEST(PictureBox, LabelsInsideAPictureBoxArePlacedInItsScale) {
   Canvas f;
   f.Lab.setContainer(f.Pic1);
@@ -252,4 +281,54 @@ TEST(PictureBox, LabelsInsideAPictureBoxArePlacedInItsScale) {
   f.Pic1.setScaleMode(kScaleTwips);
   EXPECT_DOUBLE_EQ(f.Lab.left(), 3.5 * 15);
   EXPECT_EQ(&f.Lab.container(), &f.Pic1);
+}
+
+// Coordinates that are not finite, or far beyond any picture, draw nothing and end normally;
+// the current point still moves as the call says.
+TEST(PictureBox, NonFiniteOrHugeCoordinatesDrawNothing) {
+  Canvas f;
+  f.Pic1.setDrawWidth(3);
+  const QImage before = f.Pic1.image();
+  for (double bad : {std::nan(""), double(INFINITY), -double(INFINITY), 1e300, -3e9}) {
+    SCOPED_TRACE(bad);
+    f.Pic1.Line(1, 1, bad, 5, kRed);
+    f.Pic1.Line(bad, 1, 5, 5, kRed, LineBox::BoxFill);
+    f.Pic1.Circle(5, 5, bad, kRed);
+    f.Pic1.Circle(bad, 5, 3, kRed, 0.5, 1.0);
+    f.Pic1.PSet(bad, 2, kRed);
+    f.Pic1.PaintPicture(Solid(3, 3, kRed), 1, 1, bad, 4);
+    f.Pic1.setCurrentX(bad);
+    f.Pic1.Print(QStringLiteral("x"));
+    EXPECT_EQ(f.Pic1.Point(bad, 1), -1);
+    EXPECT_EQ(f.Pic1.image(), before);
+  }
+  f.Pic1.Line(1, 1, 4, 5, kRed);
+  f.Pic1.LineTo(std::nan(""), 2);
+  EXPECT_TRUE(std::isnan(f.Pic1.currentX()));
+  f.Pic1.LineTo(7, 7);  // from a point that is not one: nothing
+  EXPECT_EQ(f.Pic1.currentX(), 7);
+}
+
+// A press in the drawing area raises MouseDown once, and a click once, though the event passes
+// the box's frame as well as its drawing area.
+TEST(PictureBox, APressInTheDrawingAreaRaisesItsEventsOnce) {
+  Canvas f;
+  f.Pic1.setBorderStyle(1);
+  int downs = 0, ups = 0, clicks = 0;
+  f.Pic1.onMouseDown = [&](int, int, float, float) { ++downs; };
+  f.Pic1.onMouseUp = [&](int, int, float, float) { ++ups; };
+  f.Pic1.onClick = [&] { ++clicks; };
+  f.Show();
+  QWidget* area = f.Pic1.clientWidget();
+  ASSERT_NE(area, nullptr);
+  const QPointF at(5, 4);
+  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(area, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(area, &release);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 1);
 }

@@ -170,3 +170,106 @@ TEST(RasterLine, DrawingOutsideTheImageIsClipped) {
   EXPECT_EQ(dc.SetPixel(10, 0, 0), kInvalidColor);
   EXPECT_EQ(dc.GetPixel(-1, 0), kInvalidColor);
 }
+
+// One-pixel lines in all eight octants, each with exact ties (the ideal line passing halfway
+// between two pixels): a tie goes to the larger coordinate, whichever way the line runs.
+TEST(RasterLine, EveryOctantIsPinnedPixelByPixelWithTiesToTheLargerCoordinate) {
+  struct Case {
+    QPoint to;
+    std::vector<QPoint> pixels;  // from (10, 10), the end point excluded
+  } cases[] = {
+      {{14, 12}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}}},  // x-major, right and down
+      {{12, 14}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}}},  // y-major, down and right
+      {{8, 14}, {{10, 10}, {10, 11}, {9, 12}, {9, 13}}},     // y-major, down and left
+      {{6, 12}, {{10, 10}, {9, 11}, {8, 11}, {7, 12}}},      // x-major, left and down
+      {{6, 8}, {{10, 10}, {9, 10}, {8, 9}, {7, 9}}},         // x-major, left and up
+      {{8, 6}, {{10, 10}, {10, 9}, {9, 8}, {9, 7}}},         // y-major, up and left
+      {{12, 6}, {{10, 10}, {11, 9}, {11, 8}, {12, 7}}},      // y-major, up and right
+      {{14, 8}, {{10, 10}, {11, 10}, {12, 9}, {13, 9}}},     // x-major, right and up
+      {{13, 11}, {{10, 10}, {11, 10}, {12, 11}}},            // 1/3: no tie
+      {{15, 15}, {{10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}}},  // diagonal
+      {{5, 15}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to " << c.to.x() << "," << c.to.y());
+    QImage img = Filled(21, 21, 0xFFFFFF);
+    Dc dc(&img);
+    dc.SelectPen({PenStyle::Solid, 1, 0});
+    dc.MoveTo(10, 10);
+    dc.LineTo(c.to.x(), c.to.y());
+    for (const QPoint& p : c.pixels) EXPECT_EQ(At(img, p.x(), p.y()), 0u) << p.x() << "," << p.y();
+    EXPECT_EQ(CountColor(img, 0), int(c.pixels.size()));
+    // The reverse line covers the same pixels, its own start in place of the excluded end.
+    QImage back = Filled(21, 21, 0xFFFFFF);
+    Dc bdc(&back);
+    bdc.SelectPen({PenStyle::Solid, 1, 0});
+    bdc.MoveTo(c.to.x(), c.to.y());
+    bdc.LineTo(10, 10);
+    back.setPixel(10, 10, 0xFF000000u);
+    img.setPixel(c.to.x(), c.to.y(), 0xFF000000u);
+    EXPECT_EQ(back, img);
+  }
+}
+
+namespace {
+
+// The plain step-by-step walk over every pixel of a line (end excluded), for comparison with
+// what the context draws of very long lines.
+std::vector<QPoint> PlainWalk(int x0, int y0, int x1, int y1) {
+  std::vector<QPoint> out;
+  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const int n = std::max(dx, dy);
+  int x = x0, y = y0;
+  if (dx >= dy) {
+    int err = 2 * dy - dx;
+    for (int i = 0; i < n; ++i) {
+      out.push_back({x, y});
+      if (err > 0 || (err == 0 && sy > 0)) { y += sy; err -= 2 * dx; }
+      err += 2 * dy;
+      x += sx;
+    }
+  } else {
+    int err = 2 * dx - dy;
+    for (int i = 0; i < n; ++i) {
+      out.push_back({x, y});
+      if (err > 0 || (err == 0 && sx > 0)) { x += sx; err -= 2 * dy; }
+      err += 2 * dx;
+      y += sy;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Lines that start and end far beyond a small image draw exactly the pixels of the whole line
+// that fall on it, solid and dashed (the dashes keep their phase from the line's start).
+TEST(RasterLine, LongLinesThroughASmallImageDrawTheirVisiblePixelsOnly) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % std::uint32_t(2 * range + 1)) - range;
+  };
+  for (int k = 0; k < 300; ++k) {
+    const int x0 = next(3000), y0 = next(3000), x1 = next(20) + 20, y1 = next(15) + 15;
+    // Through a point of the image and on past it.
+    const int x2 = x1 + (x1 - x0), y2 = y1 + (y1 - y0);
+    const bool dashed = k % 3 == 0;
+    SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x2 << "," << y2 << (dashed ? " dashed" : ""));
+    QImage img = Filled(40, 30, 0xFFFFFF);
+    Dc dc(&img);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectPen({dashed ? PenStyle::Dash : PenStyle::Solid, 1, 0});
+    dc.MoveTo(x0, y0);
+    dc.LineTo(x2, y2);
+    QImage expect = Filled(40, 30, 0xFFFFFF);
+    const std::vector<QPoint> all = PlainWalk(x0, y0, x2, y2);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const QPoint p = all[i];
+      if (dashed && i % 24 >= 18) continue;  // 18 on, 6 off
+      if (p.x() >= 0 && p.y() >= 0 && p.x() < 40 && p.y() < 30) expect.setPixel(p, 0xFF000000u);
+    }
+    ASSERT_EQ(img, expect);
+  }
+}

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,12 @@ TEST(ScriptedDialogs, MismatchedOrMissingAnswersAreFailures) {
   cd.setFlags(cdlOFNFileMustExist);
   EXPECT_THROW(cd.ShowOpen(), UnansweredModal);
   EXPECT_EQ(seen.size(), 3u);
+  // With "create prompt" as well, a new name is one the user agreed to create.
+  s.dialogs.ChooseFile("/no/such/file.bmp");
+  cd.setFlags(cdlOFNFileMustExist | cdlOFNCreatePrompt);
+  EXPECT_TRUE(cd.ShowSave());
+  EXPECT_EQ(cd.fileName(), "/no/such/file.bmp");
+  EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST(CommonDialogColor, OkTakesTheColourAndCancelKeepsIt) {
@@ -258,6 +266,41 @@ TEST(QtDialogs, SaveDialogAppendsTheEntrysExtensionAndReportsTheEntry) {
     EXPECT_EQ(answer.path, c.expected);
     EXPECT_EQ(answer.filterIndex, c.expectedEntry);
   }
+}
+
+// "File must exist" with "create prompt": a name that does not exist is asked about; Yes lets it
+// through, No keeps the dialog open.
+TEST(QtDialogs, CreatePromptAsksBeforeANewName) {
+  twtest::TempFolder temp;
+  QtDialogs dialogs;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.initDir = temp.path();
+  request.filter = "BMP Files(*.bmp)|*.bmp";
+  request.flags = cdlOFNFileMustExist | cdlOFNCreatePrompt | cdlOFNOverwritePrompt;
+  int questions = 0;
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [&questions, timer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (++questions == 2) {
+        timer->stop();
+        timer->deleteLater();
+      }
+      box->button(questions == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+      return;
+    }
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("new.bmp");
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+  timer->start();
+  const FileDialogAnswer answer = dialogs.ShowFile(request);
+  EXPECT_TRUE(answer.accepted);
+  EXPECT_EQ(answer.path, temp.file("new.bmp"));
+  EXPECT_EQ(questions, 2);
 }
 
 }  // namespace

@@ -48,12 +48,29 @@ TEST_P(ChooserCounts, RowsRangeAndMarking) {
     ASSERT_EQ(ch.Label1[i].top(), 19 * i);
   }
 
+  // Start-up leaves row 0 blue; with no typeface it is the design row, shown as designed.
+  EXPECT_TRUE(ch.Label1[0].visible());
+  EXPECT_EQ(ch.Label1[0].backColor(), tw::text::CDC10::kMarked);
+  if (n == 0) {
+    EXPECT_EQ(ch.Label1[0].caption(), "Label1");
+    // The rows' container holds the row, so the row is on the screen.
+    EXPECT_GE(ch.Picture2.height(), ch.Label1[0].top() + ch.Label1[0].height());
+  }
+
   Open(n > 0 ? Face(0) : QStringLiteral("宋体"));
   EXPECT_EQ(ch.Label4.caption(), n > 0 ? Face(0) : QStringLiteral("宋体"));
   EXPECT_EQ(ch.Label3.fontName(), ch.Label4.caption());
   EXPECT_EQ(MarkedRows(), n > 0 ? std::vector<int>{0} : std::vector<int>{});
   EXPECT_EQ(ch.Picture2.top(), 0);  // the first row at the top; all rows fit below 19
-  if (n == 0) EXPECT_FALSE(ch.Label1[0].visible());
+  EXPECT_TRUE(ch.Label1[0].visible());
+  if (n == 0) {
+    EXPECT_EQ(ch.Label1[0].caption(), "Label1");
+    EXPECT_EQ(ch.Label1[0].fontName(), "MS Sans Serif");
+    // The design row stands for no face: a click on it marks nothing.
+    ch.Label1[0].userClick();
+    EXPECT_EQ(MarkedRows(), std::vector<int>{});
+    EXPECT_EQ(ch.Label4.caption(), QStringLiteral("宋体"));
+  }
   ch.Command2.userClick();
 
   Open(QStringLiteral("NotListed"));
@@ -62,13 +79,13 @@ TEST_P(ChooserCounts, RowsRangeAndMarking) {
   EXPECT_EQ(ch.Label3.fontName(), "NotListed");
   EXPECT_EQ(ch.VScroll1.value(), ch.VScroll1.max());  // the view at the bottom
   EXPECT_EQ(ch.Picture2.top(), std::min(0, 18 - n) * 19);
-  // Nothing marked: "选择字体" applies the row marked last (row 0 here), if there is one.
+  // No row marked in this showing: "选择字体" applies nothing and hides the chooser.
   ch.Command1.userClick();
   EXPECT_FALSE(ch.visible());
   EXPECT_EQ(ch.SelFont, 0);
-  EXPECT_EQ(tw::text::Cdc2().Combo1.text(), n > 0 ? Face(0) : QStringLiteral("NotListed"));
-  EXPECT_EQ(tw::app::Cdc1().Lab0[0].fontName(), n > 0 ? Face(0) : QStringLiteral("宋体"));
-  EXPECT_EQ(tw::app::Cdc1().SLab0[0].fontName(), n > 0 ? Face(0) : QStringLiteral("宋体"));
+  EXPECT_EQ(tw::text::Cdc2().Combo1.text(), QStringLiteral("NotListed"));
+  EXPECT_EQ(tw::app::Cdc1().Lab0[0].fontName(), QStringLiteral("宋体"));
+  EXPECT_EQ(tw::app::Cdc1().SLab0[0].fontName(), QStringLiteral("宋体"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChooserCounts, testing::Values(0, 18, 120));
@@ -116,13 +133,21 @@ TEST_F(ChooserTest, ClickMarksAndSamplesApplyGivesTheItemTheFace) {
   EXPECT_EQ(f.Lab0[3].fontName(), Face(12));
   EXPECT_EQ(t.Combo1.text(), Face(12));
 
-  // A face not among the rows: nothing is marked, and "选择字体" applies the row marked last.
+  // A face not among the rows: nothing is marked. A row marked at an earlier showing is not
+  // applied; a row clicked in this showing is.
   Open(Face(20));
   c().Label1[7].userClick();
   c().Command2.userClick();
   Open(QStringLiteral("Typed"));
   EXPECT_EQ(MarkedRows(), std::vector<int>{});
   EXPECT_EQ(c().SelFont, 7);
+  c().Command1.userClick();
+  EXPECT_FALSE(c().visible());
+  EXPECT_EQ(t.Combo1.text(), "Typed");
+  EXPECT_EQ(f.Lab0[3].fontName(), Face(12));
+  EXPECT_EQ(f.SLab0[3].fontName(), Face(12));
+  Open(QStringLiteral("Typed"));
+  c().Label1[7].userClick();
   c().Command1.userClick();
   EXPECT_EQ(t.Combo1.text(), Face(7));
   EXPECT_EQ(f.Lab0[3].fontName(), Face(7));
@@ -153,6 +178,20 @@ TEST_F(ChooserTest, AFaceListedTwiceMarksItsFirstRow) {
   c().Command2.userClick();
   Open(QStringLiteral("beta"));
   EXPECT_EQ(MarkedRows(), std::vector<int>{});
+}
+
+TEST_F(ChooserTest, EveryControlLiesWithinTheClientArea) {
+  Start(Faces(3));
+  tw::text::CDC10& ch = c();
+  Open(Face(0));
+  const QSizeF client = ch.clientSizePixels();
+  const tw::forms::Control* controls[] = {&ch.Label2, &ch.Label4, &ch.Label3, &ch.Picture1,
+                                           &ch.VScroll1, &ch.Command1, &ch.Command2};
+  for (const tw::forms::Control* control : controls) {
+    const QRectF r = control->pixelRect();
+    EXPECT_LE(r.bottom(), client.height()) << control->name().toStdString();
+    EXPECT_LE(r.right(), client.width()) << control->name().toStdString();
+  }
 }
 
 TEST_F(ChooserTest, ScrollBarMovesTheRowsByWholeRows) {

@@ -1,4 +1,10 @@
 // The write-text dialog: lines of the box into the current layer's items.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include "TextFixture.h"
 
 namespace {
@@ -107,6 +113,31 @@ TEST_F(WriteTextTest, NoKeepsEverythingAndTheSecondaryLayerOnlyChangesItsOwnItem
   EXPECT_EQ(d.Text1.text(), "X\r\nY");
   d.Command2.userClick();
   EXPECT_FALSE(d.visible());
+}
+
+TEST_F(WriteTextTest, TheBoxDoesNotWrapAndScrollsBothWays) {
+  Start();
+  // A line far wider than the box, and more lines than it shows.
+  QStringList lines{QString(300, QLatin1Char('W'))};
+  for (int i = 2; i <= 60; ++i) lines << QStringLiteral("第%1行").arg(i);
+  tw::text::CDC9& d = Open(lines.join(QStringLiteral("\r\n")));
+  auto* edit = d.Text1.widget()->findChild<QPlainTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  QApplication::processEvents();
+  // Each line of the box is one line on the screen: the long one runs on past the right edge.
+  const QTextBlock first = edit->document()->firstBlock();
+  ASSERT_NE(first.layout(), nullptr);
+  EXPECT_EQ(first.layout()->lineCount(), 1);
+  EXPECT_EQ(edit->document()->blockCount(), 60);
+  QScrollBar* across = edit->horizontalScrollBar();
+  QScrollBar* down = edit->verticalScrollBar();
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_TRUE(down->isVisible());
+  EXPECT_GT(across->maximum(), 0);
+  EXPECT_GT(down->maximum(), 0);
+  // What the user sees as line n is what feeds item n − 1.
+  EXPECT_EQ(tw::text::GetTextLine(d.Text1, 1), lines[0]);
+  EXPECT_EQ(tw::text::GetTextLine(d.Text1, 2), QStringLiteral("第2行"));
 }
 
 TEST_F(WriteTextTest, EmptyBoxHidesEveryItemOfTheLayer) {

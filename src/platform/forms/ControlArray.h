@@ -23,9 +23,10 @@ namespace tw::forms {
 template <class T>
 class ControlArray {
  public:
-  ControlArray(Form* form, QString name, int designCount = 1)
-      : form_(form), name_(std::move(name)), keeper_(this, form, name_), designCount_(designCount) {
-    for (int i = 0; i < designCount; ++i) make(i);
+  ControlArray(Form* form, QString name, int designCount = 1, int firstIndex = 0)
+      : form_(form), name_(std::move(name)), keeper_(this, form, name_),
+        designFirst_(firstIndex), designEnd_(firstIndex + designCount) {
+    for (int i = firstIndex; i < designEnd_; ++i) make(i);
   }
 
   T& operator[](int i) { return *at(i); }
@@ -54,7 +55,7 @@ class ControlArray {
   void Unload(int i) {
     keeper_.touch();
     at(i);
-    if (i < designCount_) throw VbError(362, "Can't unload controls created at design time");
+    if (isDesigned(i)) throw VbError(362, "Can't unload controls created at design time");
     elements_.erase(i);
   }
   // Runs f on every element now and on each element loaded later (to wire its events).
@@ -74,7 +75,7 @@ class ControlArray {
    protected:
     void resetState() override {
       for (auto it = a_->elements_.begin(); it != a_->elements_.end();) {
-        if (it->first >= a_->designCount_) it = a_->elements_.erase(it);
+        if (!a_->isDesigned(it->first)) it = a_->elements_.erase(it);
         else ++it;
       }
       a_->wires_.clear();
@@ -102,7 +103,9 @@ class ControlArray {
   Form* form_;
   QString name_;
   mutable Keeper keeper_;
-  int designCount_;
+  bool isDesigned(int i) const { return i >= designFirst_ && i < designEnd_; }
+  int designFirst_;  // the design's elements are designFirst_ … designEnd_ − 1
+  int designEnd_;
   std::map<int, std::unique_ptr<T>> elements_;
   std::vector<std::function<void(T&, int)>> wires_;
 };

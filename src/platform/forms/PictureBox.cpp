@@ -1,5 +1,6 @@
 #include "platform/forms/PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -20,6 +21,12 @@ class PictureClient : public QWidget {
     const QImage& img = box_->shownImage();
     if (!img.isNull()) p.drawImage(0, 0, img);
   }
+  // The box has raised the mouse events of its drawing area already (its event filter sees them
+  // here first); taken here, they do not go on to the frame around it and raise them again.
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 
  private:
   PictureBox* box_;

@@ -12,6 +12,17 @@ namespace {
 
 int Pix(double v) { return int(std::nearbyint(v)); }
 
+// Pixels of real coordinates; false when one of them is not finite or far beyond any picture,
+// and then the figure is not drawn.
+template <class... Ints>
+bool Pixels(std::initializer_list<double> values, Ints&... out) {
+  int* targets[] = {&out...};
+  std::size_t i = 0;
+  for (double v : values)
+    if (!raster::RoundToPixel(v, *targets[i++])) return false;
+  return true;
+}
+
 QImage Rgb32(const QImage& img) {
   if (img.isNull()) return {};
   if (img.format() == QImage::Format_RGB32) return img;
@@ -58,7 +69,14 @@ void Surface::compose(QImage& img) const {
     img = QImage();
     return;
   }
-  img = QImage(size, QImage::Format_RGB32);
+  // A picture that covers the whole surface is the image as it is: shared until drawn on.
+  if (picture_.size() == size) {
+    img = picture_;
+    return;
+  }
+  // An image of the right size that nothing else shares is filled again in place.
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
+    img = QImage(size, QImage::Format_RGB32);
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);
@@ -79,7 +97,7 @@ void Surface::setPicture(const QImage& picture) {
 QImage Surface::image() const {
   surfaceTouch();
   const_cast<Surface*>(this)->surfaceResized();
-  return image_.copy();
+  return image_;  // shared: drawing on either side copies it first
 }
 
 bool Surface::autoRedraw() const {
@@ -131,8 +149,10 @@ void Surface::resetSurface() {
   drawStyle_ = 0;
   fontTransparent_ = true;
   font_ = StdFont();
+  selectedFont_.reset();
   currentX_ = currentY_ = 0;
   scaleMode_ = kScaleTwips;
+  stretchMode_ = raster::StretchMode::BlackOnWhite;
 }
 
 void Surface::copySurface(const Surface& o) {
@@ -150,6 +170,7 @@ void Surface::copySurface(const Surface& o) {
   fontTransparent_ = o.fontTransparent_;
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
+  stretchMode_ = o.stretchMode_;
   currentX_ = currentY_ = 0;
 }
 
@@ -238,8 +259,18 @@ void Surface::prepare(raster::Dc& dc) const {
   dc.SetBkMode(fontTransparent_ ? raster::BkMode::Transparent : raster::BkMode::Opaque);
   dc.SetBkColor(TranslateColour(backColor_));
   dc.SetTextColor(TranslateColour(foreColor_));
-  dc.SelectFont(ToRecord(font_));
+  dc.SelectFont(selectedFont_ ? *selectedFont_ : ToRecord(font_));
+  dc.SetStretchBltMode(stretchMode_);
 }
+
+std::shared_ptr<const raster::FontRecord> Surface::SelectFontObject(std::shared_ptr<const raster::FontRecord> font) {
+  surfaceTouch();
+  std::swap(font, selectedFont_);
+  return font;
+}
+
+raster::StretchMode Surface::stretchBltMode() const { surfaceTouch(); return stretchMode_; }
+void Surface::setStretchBltMode(raster::StretchMode mode) { surfaceTouch(); stretchMode_ = mode; }
 
 raster::Dc Surface::hDC() {
   surfaceTouch();
@@ -263,12 +294,15 @@ void Surface::Cls() {
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Colour> colour,
                    LineBox box) {
   surfaceTouch();
+  currentX_ = x2;
+  currentY_ = y2;
+  int ax, ay, bx, by;
+  if (!Pixels({px(x1), px(y1), px(x2), px(y2)}, ax, ay, bx, by)) return;
   raster::Dc dc = hDC();
   const Colour c = TranslateColour(colour.value_or(foreColor_));
   raster::Pen pen = dc.pen();
   pen.color = c;
   dc.SelectPen(pen);
-  const int ax = Pix(px(x1)), ay = Pix(px(y1)), bx = Pix(px(x2)), by = Pix(px(y2));
   if (box == LineBox::None) {
     dc.MoveTo(ax, ay);
     dc.LineTo(bx, by);
@@ -281,8 +315,6 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Col
       dc.Rectangle(l, t, r, b);
     }
   }
-  currentX_ = x2;
-  currentY_ = y2;
   changed();
 }
 
@@ -294,19 +326,25 @@ void Surface::LineTo(double x2, double y2, std::optional<Colour> colour, LineBox
 void Surface::Circle(double x, double y, double radius, std::optional<Colour> colour,
                      std::optional<double> start, std::optional<double> end, double aspect) {
   surfaceTouch();
-  raster::Dc dc = hDC();
-  raster::Pen pen = dc.pen();
-  pen.color = TranslateColour(colour.value_or(foreColor_));
-  dc.SelectPen(pen);
+  currentX_ = x;
+  currentY_ = y;
   const double r = px(std::abs(radius));
   double rx = r, ry = r;
   if (aspect > 1.0) rx = r / aspect; else ry = r * std::abs(aspect);
   const double cx = px(x), cy = px(y);
-  const int l = Pix(cx - rx), t = Pix(cy - ry), rr = Pix(cx + rx) + 1, bb = Pix(cy + ry) + 1;
+  int l, t, rr, bb, icx, icy;
+  if (!Pixels({cx - rx, cy - ry, cx + rx, cy + ry, cx, cy}, l, t, rr, bb, icx, icy)) return;
+  ++rr;
+  ++bb;
+  raster::Dc dc = hDC();
+  raster::Pen pen = dc.pen();
+  pen.color = TranslateColour(colour.value_or(foreColor_));
+  dc.SelectPen(pen);
   if (!start && !end) {
     dc.Ellipse(l, t, rr, bb);
   } else {
     const double s = start.value_or(0.0), e = end.value_or(2 * M_PI);
+    if (!std::isfinite(s) || !std::isfinite(e)) return;
     auto pointAt = [&](double a) {
       return QPoint(Pix(cx + std::cos(std::abs(a)) * rx),
                     Pix(cy - std::sin(std::abs(a)) * ry));
@@ -314,32 +352,32 @@ void Surface::Circle(double x, double y, double radius, std::optional<Colour> co
     const QPoint ps = pointAt(s), pe = pointAt(e);
     dc.Arc(l, t, rr, bb, ps.x(), ps.y(), pe.x(), pe.y());
     // A negative angle draws the radius to that end of the arc as well.
-    const int icx = Pix(cx), icy = Pix(cy);
     if (s < 0) { dc.MoveTo(icx, icy); dc.LineTo(ps.x(), ps.y()); }
     if (e < 0) { dc.MoveTo(icx, icy); dc.LineTo(pe.x(), pe.y()); }
   }
-  currentX_ = x;
-  currentY_ = y;
   changed();
 }
 
 void Surface::PSet(double x, double y, std::optional<Colour> colour) {
   surfaceTouch();
+  currentX_ = x;
+  currentY_ = y;
+  int ix, iy;
+  if (!Pixels({px(x), px(y)}, ix, iy)) return;
   raster::Dc dc = hDC();
   raster::Pen pen = dc.pen();
   pen.color = TranslateColour(colour.value_or(foreColor_));
   pen.style = raster::PenStyle::Solid;
   dc.SelectPen(pen);
-  dc.Dot(Pix(px(x)), Pix(px(y)));
-  currentX_ = x;
-  currentY_ = y;
+  dc.Dot(ix, iy);
   changed();
 }
 
 std::int32_t Surface::Point(double x, double y) const {
   surfaceTouch();
   const QImage& img = shownImage();
-  const int ix = Pix(px(x)), iy = Pix(px(y));
+  int ix, iy;
+  if (!Pixels({px(x), px(y)}, ix, iy)) return -1;
   if (img.isNull() || ix < 0 || iy < 0 || ix >= img.width() || iy >= img.height()) return -1;
   return std::int32_t(FromPixel(img.pixel(ix, iy)));
 }
@@ -369,7 +407,8 @@ void Surface::Print(const QString& text, bool newLine) {
   const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     raster::Dc dc = hDC();
-    dc.TextOut(Pix(px(currentX_)), Pix(px(currentY_)), lines[i]);
+    int ix, iy;
+    if (Pixels({px(currentX_), px(currentY_)}, ix, iy)) dc.TextOut(ix, iy, lines[i]);
     const bool last = i == lines.size() - 1;
     if (!last || newLine) {
       currentY_ += TextHeight(QStringLiteral("A"));
@@ -388,12 +427,12 @@ void Surface::PaintPicture(const QImage& picture, double x1, double y1, std::opt
   surfaceTouch();
   QImage src = Rgb32(picture);
   if (src.isNull()) throw VbError(kErrInvalidPicture);
-  const int dx = Pix(px(x1)), dy = Pix(px(y1));
-  const int dw = w1 ? Pix(px(*w1)) : src.width();
-  const int dh = h1 ? Pix(px(*h1)) : src.height();
-  const int sx = x2 ? Pix(px(*x2)) : 0, sy = y2 ? Pix(px(*y2)) : 0;
-  const int sw = w2 ? Pix(px(*w2)) : src.width();
-  const int sh = h2 ? Pix(px(*h2)) : src.height();
+  int dx, dy, dw, dh, sx, sy, sw, sh;
+  if (!Pixels({px(x1), px(y1), w1 ? px(*w1) : src.width(), h1 ? px(*h1) : src.height(),
+               x2 ? px(*x2) : 0.0, y2 ? px(*y2) : 0.0, w2 ? px(*w2) : src.width(),
+               h2 ? px(*h2) : src.height()},
+              dx, dy, dw, dh, sx, sy, sw, sh))
+    return;
   raster::Dc dst = hDC();
   raster::Dc from(&src);
   if (dw == sw && dh == sh && dw > 0 && dh > 0)

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "platform/forms/Types.h"
@@ -119,10 +120,20 @@ class Surface {
                     std::optional<double> x2 = {}, std::optional<double> y2 = {},
                     std::optional<double> w2 = {}, std::optional<double> h2 = {},
                     std::uint32_t opcode = 0xCC0020);
+  // A font made by the program (a turned one, say) selected into the surface's drawing context
+  // in place of its Font, as selecting a font object into its device context does: Print and
+  // hDC() draw text with it until another is selected; null goes back to the Font. Returns the
+  // selection it replaces.
+  std::shared_ptr<const raster::FontRecord> SelectFontObject(std::shared_ptr<const raster::FontRecord> font);
   // A device context on the image that drawing goes to (the persistent image with AutoRedraw
-  // on), with pen, brush, raster operation and font following the properties above. Valid until
-  // the surface is resized, its picture set or cleared; call Refresh afterwards to show it.
+  // on), with pen, brush, raster operation and font following the properties above and the
+  // stretching mode last set below. Valid until the surface is resized, its picture set or
+  // cleared; call Refresh afterwards to show it.
   raster::Dc hDC();
+  // The stretching mode of the surface's device context: it stays as set from one hDC() to the
+  // next (BlackOnWhite until set).
+  raster::StretchMode stretchBltMode() const;
+  void setStretchBltMode(raster::StretchMode mode);
   // Repaints the surface now.
   void RefreshSurface();
 
@@ -169,9 +180,11 @@ class Surface {
   int drawStyle_ = 0;
   bool fontTransparent_ = true;
   StdFont font_;
+  std::shared_ptr<const raster::FontRecord> selectedFont_;
   double currentX_ = 0;
   double currentY_ = 0;
   int scaleMode_ = kScaleTwips;
+  raster::StretchMode stretchMode_ = raster::StretchMode::BlackOnWhite;
 };
 
 }  // namespace tw::forms

@@ -107,6 +107,10 @@ void TextBox::applyState() {
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor_)) {
     if (m->toPlainText() != s_.text) m->setPlainText(s_.text);
     m->setReadOnly(s_.locked);
+    const bool across = (s_.scrollBars & 1) != 0, down = (s_.scrollBars & 2) != 0;
+    m->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    m->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
   SetEditorSelection(editor_, s_.selStart, s_.selLength);
   QPalette pal = editor_->palette();
@@ -159,6 +163,13 @@ void TextBox::setText(const QString& t) {
 }
 bool TextBox::multiLine() const { touch(); return s_.multiLine; }
 void TextBox::setMultiLine(bool on) { touch(); s_.multiLine = on; applyState(); }
+int TextBox::scrollBars() const { touch(); return s_.scrollBars; }
+void TextBox::setScrollBars(int bars) {
+  touch();
+  if (bars < 0 || bars > 3) throw VbError(kErrInvalidProperty);
+  s_.scrollBars = bars;
+  applyState();
+}
 bool TextBox::locked() const { touch(); return s_.locked; }
 void TextBox::setLocked(bool on) { touch(); s_.locked = on; applyState(); }
 int TextBox::maxLength() const { touch(); return s_.maxLength; }

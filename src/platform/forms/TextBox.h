@@ -1,6 +1,6 @@
 #pragma once
 // A text box: Text (Change fires whenever it changes, by the user or by code), MultiLine,
-// Locked, MaxLength, SelStart/SelLength/SelText, Alignment, colours and font.
+// ScrollBars, Locked, MaxLength, SelStart/SelLength/SelText, Alignment, colours and font.
 #include "platform/forms/Control.h"
 
 namespace tw::forms {
@@ -13,6 +13,11 @@ class TextBox : public Control {
   void setText(const QString& t);
   bool multiLine() const;
   void setMultiLine(bool on);
+  // A multi-line box's scroll bars: 0 none, 1 horizontal, 2 vertical, 3 both. With a
+  // horizontal bar its lines do not wrap; without one they wrap at the box's width. A
+  // single-line box has none.
+  int scrollBars() const;
+  void setScrollBars(int bars);
   bool locked() const;
   void setLocked(bool on);
   int maxLength() const;
@@ -52,6 +57,7 @@ class TextBox : public Control {
     QString text;
     bool multiLine = false, locked = false;
     int maxLength = 0, selStart = 0, selLength = 0, alignment = 0, borderStyle = 1;
+    int scrollBars = 0;
     Colour backColor = 0xFFFFFF, foreColor = 0;
     StdFont font;
   };

@@ -102,36 +102,57 @@ Extent Normalise(int pos, int size) {
 }
 
 // Source rectangle of src resampled to w x h (mirrored as asked) into an image whose pixels
-// outside the source image have their fourth byte 0.
-QImage Resample(const QImage& src, Extent sxe, Extent sye, int w, int h, bool mirrorX, bool mirrorY, bool average) {
+// outside the source image have their fourth byte 0. Only the window of the destination
+// (destination pixels, inside 0 … w, 0 … h) is made.
+QImage Resample(const QImage& src, Extent sxe, Extent sye, int w, int h, bool mirrorX, bool mirrorY, bool average,
+                const QRect& window) {
   const int sw = sxe.size, sh = sye.size;
   if (!average) {
-    QImage out(w, h, QImage::Format_ARGB32);
-    std::vector<int> cols(std::size_t(w), -1);
-    for (int i = 0; i < w; ++i) {
-      const int k = sxe.start + int((2LL * (mirrorX ? w - 1 - i : i) + 1) * sw / (2LL * w));
+    QImage out(window.width(), window.height(), QImage::Format_ARGB32);
+    if (out.isNull()) return out;
+    std::vector<int> cols(std::size_t(window.width()), -1);
+    for (int i = 0; i < window.width(); ++i) {
+      const int ii = window.x() + i;
+      const int k = sxe.start + int((2LL * (mirrorX ? w - 1 - ii : ii) + 1) * sw / (2LL * w));
       cols[std::size_t(i)] = (k >= 0 && k < src.width()) ? k : -1;
     }
-    for (int j = 0; j < h; ++j) {
-      const int r = sye.start + int((2LL * (mirrorY ? h - 1 - j : j) + 1) * sh / (2LL * h));
+    for (int j = 0; j < window.height(); ++j) {
+      const int jj = window.y() + j;
+      const int r = sye.start + int((2LL * (mirrorY ? h - 1 - jj : jj) + 1) * sh / (2LL * h));
       auto* orow = reinterpret_cast<std::uint32_t*>(out.scanLine(j));
-      if (r < 0 || r >= src.height()) { std::fill(orow, orow + w, 0u); continue; }
+      if (r < 0 || r >= src.height()) { std::fill(orow, orow + window.width(), 0u); continue; }
       const std::uint32_t* srow = RowPtr(src, r);
-      for (int i = 0; i < w; ++i) {
+      for (int i = 0; i < window.width(); ++i) {
         const int k = cols[std::size_t(i)];
         orow[i] = k < 0 ? 0u : (srow[k] | kOpaque);
       }
     }
     return out;
   }
-  return HalftoneResample(src, sxe.start, sw, sye.start, sh, w, h, mirrorX, mirrorY);
+  return HalftoneResample(src, sxe.start, sw, sye.start, sh, w, h, mirrorX, mirrorY, window);
+}
+
+// The part of the w x h destination rectangle at (x, y) that lies on the destination image, in
+// the rectangle's own pixels (empty when none does).
+QRect VisibleWindow(const Dc& dst, int x, int y, int w, int h) {
+  const std::int64_t l = std::max<std::int64_t>(0, -std::int64_t(x));
+  const std::int64_t t = std::max<std::int64_t>(0, -std::int64_t(y));
+  const std::int64_t r = std::min<std::int64_t>(w, std::int64_t(dst.width()) - x);
+  const std::int64_t b = std::min<std::int64_t>(h, std::int64_t(dst.height()) - y);
+  if (r <= l || b <= t) return {};
+  return QRect(int(l), int(t), int(r - l), int(b - t));
+}
+
+// Whether a destination rectangle lies near enough to be drawn at all.
+bool RectReaches(const Dc& dst, int x, int y, int w, int h) {
+  return Reaches(dst, x, y) && Reaches(dst, std::int64_t(x) + w, std::int64_t(y) + h);
 }
 
 }  // namespace
 
 bool BitBlt(Dc& dst, int x, int y, int width, int height, const Dc& src, int srcX, int srcY, std::uint32_t rop) {
   if (!dst.isValid()) return false;
-  if (width <= 0 || height <= 0) return true;
+  if (width <= 0 || height <= 0 || !RectReaches(dst, x, y, width, height)) return true;
   if (IsSourceless(rop)) {
     QImage self = dst.image()->copy(x, y, width, height);
     Transfer(dst, x, y, width, height, self, 0, 0, rop, false);
@@ -163,9 +184,13 @@ bool StretchBlt(Dc& dst, int x, int y, int width, int height, const Dc& src, int
   if (!mirrorX && !mirrorY && dxe.size == sxe.size && dye.size == sye.size) {
     return BitBlt(dst, dxe.start, dye.start, dxe.size, dye.size, src, sxe.start, sye.start, rop);
   }
+  if (!RectReaches(dst, dxe.start, dye.start, dxe.size, dye.size)) return true;
+  const QRect window = VisibleWindow(dst, dxe.start, dye.start, dxe.size, dye.size);
+  if (window.isEmpty()) return true;
   const bool average = dst.GetStretchBltMode() == StretchMode::Halftone;
-  const QImage tmp = Resample(*src.image(), sxe, sye, dxe.size, dye.size, mirrorX, mirrorY, average);
-  Transfer(dst, dxe.start, dye.start, dxe.size, dye.size, tmp, 0, 0, rop, true);
+  const QImage tmp = Resample(*src.image(), sxe, sye, dxe.size, dye.size, mirrorX, mirrorY, average, window);
+  Transfer(dst, dxe.start + window.x(), dye.start + window.y(), window.width(), window.height(), tmp, 0, 0, rop,
+           true);
   return true;
 }
 
@@ -176,6 +201,7 @@ bool AlphaBlend(Dc& dst, int x, int y, int width, int height, const Dc& src, int
   if (srcX < 0 || srcY < 0 || srcX + srcWidth > src.width() || srcY + srcHeight > src.height()) return false;
   if ((blendFunction & 0xFF) != 0) return false;  // source-over is the only operation
   if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0) return true;
+  if (!RectReaches(dst, x, y, width, height)) return true;
   const int a = int((blendFunction >> 16) & 0xFF);
   // lut[s][d] = round((s * a + d * (255 - a)) / 255); never a tie, 255 being odd.
   std::vector<std::uint8_t> lut(65536);
@@ -186,9 +212,12 @@ bool AlphaBlend(Dc& dst, int x, int y, int width, int height, const Dc& src, int
   const QImage* from = src.image();
   int fx = srcX, fy = srcY;
   if (width != srcWidth || height != srcHeight) {
+    const QRect window = VisibleWindow(dst, x, y, width, height);
+    if (window.isEmpty()) return true;
     tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false,
-                   dst.GetStretchBltMode() == StretchMode::Halftone);
+                   dst.GetStretchBltMode() == StretchMode::Halftone, window);
     from = &tmp; fx = 0; fy = 0;
+    x += window.x(); y += window.y(); width = window.width(); height = window.height();
   } else if (SameImage(dst, src)) {
     tmp = src.image()->copy(srcX, srcY, width, height);
     from = &tmp; fx = 0; fy = 0;
@@ -211,12 +240,17 @@ bool TransparentBlt(Dc& dst, int x, int y, int width, int height, const Dc& src,
                     int srcHeight, Color keyColor) {
   if (!dst.isValid() || !src.isValid()) return false;
   if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
+  if (!RectReaches(dst, x, y, width, height)) return true;
   QImage tmp;
   const QImage* from = src.image();
   int fx = srcX, fy = srcY;
   if (width != srcWidth || height != srcHeight) {
-    tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false, false);
+    const QRect window = VisibleWindow(dst, x, y, width, height);
+    if (window.isEmpty()) return true;
+    tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false,
+                   false, window);
     from = &tmp; fx = 0; fy = 0;
+    x += window.x(); y += window.y(); width = window.width(); height = window.height();
   } else if (SameImage(dst, src)) {
     tmp = src.image()->copy(srcX, srcY, width, height);
     from = &tmp; fx = 0; fy = 0;

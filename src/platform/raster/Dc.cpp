@@ -55,19 +55,22 @@ const DashPattern* PatternOf(PenStyle s) {
   }
 }
 
-// Walks a dash pattern pixel by pixel.
+// Whether pixel i (from 0) of a styled line is drawn: the pattern runs on along the line.
 class DashWalker {
  public:
-  explicit DashWalker(const DashPattern& p) : p_(p) {}
-  bool next() {
-    const bool on = (run_ % 2) == 0;
-    if (++pos_ >= p_.runs[std::size_t(run_)]) { pos_ = 0; run_ = (run_ + 1) % p_.count; }
-    return on;
+  explicit DashWalker(const DashPattern& p) : p_(p) {
+    for (int k = 0; k < p_.count; ++k) period_ += p_.runs[std::size_t(k)];
+  }
+  bool on(std::int64_t i) const {
+    std::int64_t pos = i % period_;
+    for (int run = 0;; ++run) {
+      pos -= p_.runs[std::size_t(run)];
+      if (pos < 0) return run % 2 == 0;
+    }
   }
  private:
   const DashPattern& p_;
-  int run_ = 0;
-  int pos_ = 0;
+  std::int64_t period_ = 0;
 };
 
 }  // namespace
@@ -98,6 +101,12 @@ void BrushSpans(Dc& dc, const SpanList& spans, const Brush& brush, Rop2 rop) {
 }
 
 // ---------------------------------------------------------------- state
+
+bool RoundToPixel(double v, int& pixel) {
+  if (!std::isfinite(v) || std::abs(v) > double(1 << 30)) return false;
+  pixel = int(std::nearbyint(v));
+  return true;
+}
 
 Dc::Dc(QImage* image) : image_(image) {}
 int Dc::width() const { return image_ ? image_->width() : 0; }
@@ -147,11 +156,12 @@ void StrokePath(Dc& dc, const std::vector<QPoint>& pts, bool closed) {
   if (pen.style == PenStyle::Null || pts.size() < 2) return;
   const int w = std::max(1, pen.width);
   const std::size_t segs = closed ? pts.size() : pts.size() - 1;
+  const PixelWindow window = WindowOf(dc);
   SpanList on;
   if (w > 1) {
     for (std::size_t i = 0; i < segs; ++i) {
       const QPoint a = pts[i], b = pts[(i + 1) % pts.size()];
-      AddWideSegment(on, a.x(), a.y(), b.x(), b.y(), w);
+      AddWideSegment(on, a.x(), a.y(), b.x(), b.y(), w, window);
     }
     on.normalize();
     MixSpans(dc, on, dc.GetROP2(), pen.color);
@@ -161,19 +171,22 @@ void StrokePath(Dc& dc, const std::vector<QPoint>& pts, bool closed) {
   if (!pattern) {
     for (std::size_t i = 0; i < segs; ++i) {
       const QPoint a = pts[i], b = pts[(i + 1) % pts.size()];
-      WalkLine(a.x(), a.y(), b.x(), b.y(), false, [&](int x, int y) { on.addPixel(x, y); });
+      WalkLineSteps(a.x(), a.y(), b.x(), b.y(), false, window,
+                    [&](std::int64_t, int x, int y) { on.addPixel(x, y); });
     }
     on.normalize();
     MixSpans(dc, on, dc.GetROP2(), pen.color);
     return;
   }
   SpanList gaps;
-  DashWalker walker(*pattern);
+  const DashWalker walker(*pattern);
+  std::int64_t base = 0;  // pixels of the earlier segments: the pattern runs on across them
   for (std::size_t i = 0; i < segs; ++i) {
     const QPoint a = pts[i], b = pts[(i + 1) % pts.size()];
-    WalkLine(a.x(), a.y(), b.x(), b.y(), false, [&](int x, int y) {
-      if (walker.next()) on.addPixel(x, y); else gaps.addPixel(x, y);
+    WalkLineSteps(a.x(), a.y(), b.x(), b.y(), false, window, [&](std::int64_t step, int x, int y) {
+      if (walker.on(base + step)) on.addPixel(x, y); else gaps.addPixel(x, y);
     });
+    base += std::max(std::abs(std::int64_t(b.x()) - a.x()), std::abs(std::int64_t(b.y()) - a.y()));
   }
   if (dc.GetBkMode() == BkMode::Opaque) {
     gaps.normalize();
@@ -187,9 +200,10 @@ void StrokePath(Dc& dc, const std::vector<QPoint>& pts, bool closed) {
 void StrokeDashedPixels(Dc& dc, const std::vector<QPoint>& pixels) {
   const DashPattern* pattern = PatternOf(dc.pen().style);
   SpanList on, gaps;
-  DashWalker walker(*pattern);
+  const DashWalker walker(*pattern);
+  std::int64_t i = 0;
   for (const QPoint& p : pixels) {
-    if (walker.next()) on.addPixel(p.x(), p.y()); else gaps.addPixel(p.x(), p.y());
+    if (walker.on(i++)) on.addPixel(p.x(), p.y()); else gaps.addPixel(p.x(), p.y());
   }
   if (dc.GetBkMode() == BkMode::Opaque) {
     gaps.normalize();
@@ -205,23 +219,24 @@ bool Dc::LineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
   if (!isValid()) return false;
-  if (from == pos_) return true;
+  if (from == pos_ || !Reaches(*this, from.x(), from.y()) || !Reaches(*this, x, y)) return true;
   StrokePath(*this, {from, pos_}, false);
   return true;
 }
 
 bool Dc::Polyline(std::span<const QPoint> points) {
   if (!isValid() || points.size() < 2) return false;
+  if (!Reaches(*this, points)) return true;
   StrokePath(*this, std::vector<QPoint>(points.begin(), points.end()), false);
   return true;
 }
 
 bool Dc::Dot(int x, int y) {
   if (!isValid()) return false;
-  if (pen_.style == PenStyle::Null) return true;
+  if (pen_.style == PenStyle::Null || !Reaches(*this, x, y)) return true;
   SpanList s;
   if (pen_.width <= 1) s.add(y, x, x + 1);
-  else AddWideSegment(s, x, y, x, y, pen_.width);
+  else AddWideSegment(s, x, y, x, y, pen_.width, WindowOf(*this));
   s.normalize();
   MixSpans(*this, s, rop2_, pen_.color);
   return true;
@@ -286,6 +301,7 @@ void BoxParts(const Dc& dc, BoxKind kind, int l, int t, int r, int b, int cw, in
 
 bool DrawBox(Dc& dc, BoxKind kind, int l, int t, int r, int b, int cw, int ch) {
   if (!dc.isValid()) return false;
+  if (!Reaches(dc, l, t) || !Reaches(dc, r, b)) return true;
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   SpanList outline, interior;
@@ -317,6 +333,7 @@ bool Dc::Ellipse(int left, int top, int right, int bottom) {
 
 bool Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
   if (!isValid()) return false;
+  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (pen_.style == PenStyle::Null) return true;
@@ -334,9 +351,9 @@ bool Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, i
   double sweep = angle(xEnd, yEnd) - a0;
   if (sweep <= 0) sweep += kTwoPi;
   SpanList kept;
-  std::vector<QPoint> ordered;
   for (const RowSpan& s : outline.spans()) {
-    for (int x = s.x0; x < s.x1; ++x) {
+    if (s.y < 0 || s.y >= height()) continue;
+    for (int x = std::max(s.x0, 0); x < std::min(s.x1, width()); ++x) {
       double d = angle(x, s.y) - a0;
       if (d < 0) d += kTwoPi;
       if (d <= sweep) kept.addPixel(x, s.y);
@@ -349,9 +366,10 @@ bool Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, i
 
 bool Dc::Polygon(std::span<const QPoint> points) {
   if (!isValid() || points.size() < 2) return false;
+  if (!Reaches(*this, points)) return true;
   std::vector<QPoint> pts(points.begin(), points.end());
   SpanList fill;
-  AddPolygonFill(fill, pts, polyFillMode_);
+  AddPolygonFill(fill, pts, polyFillMode_, WindowOf(*this));
   fill.normalize();
   BrushSpans(*this, fill, brush_, rop2_);
   StrokePath(*this, pts, true);
@@ -378,6 +396,7 @@ bool Dc::FillRect(const QRect& rect, const Brush& brush) {
 bool Dc::FillRect(int left, int top, int right, int bottom, const Brush& brush) {
   if (!isValid()) return false;
   if (right <= left || bottom <= top) return true;
+  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
   BrushSpans(*this, RectSpans(left, top, right, bottom), brush, Rop2::CopyPen);
   return true;
 }
@@ -385,6 +404,7 @@ bool Dc::FillRect(int left, int top, int right, int bottom, const Brush& brush) 
 bool Dc::FrameRect(int left, int top, int right, int bottom, const Brush& brush) {
   if (!isValid()) return false;
   if (right <= left || bottom <= top) return true;
+  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
   SpanList border;
   BoxBorder(RoundBoxRows(left, top, right, bottom, 0, 0), &border, nullptr);
   border.normalize();
@@ -394,6 +414,7 @@ bool Dc::FrameRect(int left, int top, int right, int bottom, const Brush& brush)
 
 bool Dc::FillRectMix(int left, int top, int right, int bottom, Color color) {
   if (!isValid()) return false;
+  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
   MixSpans(*this, RectSpans(left, top, right, bottom), rop2_, color);
   return true;
 }

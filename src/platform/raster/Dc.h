@@ -5,7 +5,9 @@
 // green and red bytes; the fourth byte of every pixel written is 0xFF.
 //
 // Coordinates are pixels. Rectangles (left, top, right, bottom) have right and bottom outside.
-// Points outside the image (or outside the clip region) are ignored.
+// Points outside the image (or outside the clip region) are ignored. A shape with a coordinate
+// far outside the image (more than kFarOutside pixels beyond an edge) draws nothing at all;
+// lines and figures that reach into the image cost in proportion to what can be seen.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -23,6 +25,13 @@
 namespace tw::raster {
 
 struct ClipRows;
+
+// How far beyond the image's edges a coordinate may lie and its shape still be drawn.
+inline constexpr int kFarOutside = 1 << 15;
+
+// A real coordinate as a pixel, rounded half to even. False when it is not finite or lies
+// beyond ±2^30, where no picture reaches: the caller then draws nothing.
+bool RoundToPixel(double v, int& pixel);
 
 enum class BkMode : int { Transparent = 1, Opaque = 2 };
 enum class StretchMode : int { BlackOnWhite = 1, WhiteOnBlack = 2, ColorOnColor = 3, Halftone = 4 };

@@ -28,16 +28,17 @@ struct Taps {
 };
 
 // Destination pixel i (ii when mirrored) covers [ii * sn, (ii + 1) * sn); source pixel k covers
-// [k * n, (k + 1) * n) and is pixel start + k of the image, used when inside [0, limit).
-Taps MakeTaps(int n, int sn, int start, int limit, bool mirror) {
+// [k * n, (k + 1) * n) and is pixel start + k of the image, used when inside [0, limit). Only
+// the `count` destination pixels from `from` are worked out.
+Taps MakeTaps(int n, int sn, int start, int limit, bool mirror, int from, int count) {
   struct Tap {
     int index;
     std::uint32_t weight;
   };
-  std::vector<std::vector<Tap>> each(static_cast<std::size_t>(n));
+  std::vector<std::vector<Tap>> each(static_cast<std::size_t>(count));
   int stride = 1;
-  for (int i = 0; i < n; ++i) {
-    const int ii = mirror ? n - 1 - i : i;
+  for (int i = 0; i < count; ++i) {
+    const int ii = mirror ? n - 1 - (from + i) : from + i;
     const std::int64_t a = std::int64_t(ii) * sn, b = a + sn;
     // Only the source pixels inside the image can contribute.
     const std::int64_t kFrom = std::max<std::int64_t>(a / n, -std::int64_t(start));
@@ -51,11 +52,11 @@ Taps MakeTaps(int n, int sn, int start, int limit, bool mirror) {
   }
   Taps out;
   out.stride = stride;
-  out.index.assign(std::size_t(n) * std::size_t(stride), 0);
-  out.weight.assign(std::size_t(n) * std::size_t(stride), 0);
-  out.count.assign(std::size_t(n), 0);
-  out.total.assign(std::size_t(n), 0);
-  for (int i = 0; i < n; ++i) {
+  out.index.assign(std::size_t(count) * std::size_t(stride), 0);
+  out.weight.assign(std::size_t(count) * std::size_t(stride), 0);
+  out.count.assign(std::size_t(count), 0);
+  out.total.assign(std::size_t(count), 0);
+  for (int i = 0; i < count; ++i) {
     const auto& t = each[std::size_t(i)];
     const std::size_t base = std::size_t(i) * std::size_t(stride);
     std::uint64_t sum = 0;
@@ -229,11 +230,14 @@ void Resample(const QImage& src, const Taps& cols, const Taps& rows, int w, int 
 }  // namespace
 
 QImage HalftoneResample(const QImage& src, int x0, int sw, int y0, int sh, int w, int h, bool mirrorX,
-                        bool mirrorY) {
-  QImage out(w, h, QImage::Format_ARGB32);
+                        bool mirrorY, const QRect& window) {
+  const QRect part = window.isNull() ? QRect(0, 0, w, h) : window;
+  QImage out(part.width(), part.height(), QImage::Format_ARGB32);
   if (out.isNull()) return out;
-  const Taps cols = MakeTaps(w, sw, x0, src.width(), mirrorX);
-  const Taps rows = MakeTaps(h, sh, y0, src.height(), mirrorY);
+  const Taps cols = MakeTaps(w, sw, x0, src.width(), mirrorX, part.x(), part.width());
+  const Taps rows = MakeTaps(h, sh, y0, src.height(), mirrorY, part.y(), part.height());
+  w = part.width();
+  h = part.height();
   constexpr std::uint64_t k32 = std::numeric_limits<std::uint32_t>::max();
   // A pixel's sum is at most 255 * W, its rounded numerator below 256 * W.
   const long double most = 256.0L * (long double)cols.maxTotal * (long double)rows.maxTotal;

@@ -3,6 +3,7 @@
 // painters that apply mixes. Not part of the public interface.
 #include <QImage>
 #include <algorithm>
+#include <span>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -66,6 +67,22 @@ class DcAccess {
   static const ClipRows* clip(const Dc& dc) { return dc.clipRows_.get(); }
 };
 
+// Whether a point lies near enough to the image for its shape to be drawn (kFarOutside).
+inline bool Reaches(const Dc& dc, std::int64_t x, std::int64_t y) {
+  return x >= -std::int64_t(kFarOutside) && y >= -std::int64_t(kFarOutside) &&
+         x <= std::int64_t(dc.width()) + kFarOutside && y <= std::int64_t(dc.height()) + kFarOutside;
+}
+inline bool Reaches(const Dc& dc, std::span<const QPoint> points) {
+  for (const QPoint& p : points)
+    if (!Reaches(dc, p.x(), p.y())) return false;
+  return true;
+}
+
+// Floor of a / b for b > 0.
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 inline std::uint32_t* RowPtr(QImage& img, int y) {
   return reinterpret_cast<std::uint32_t*>(img.bits() + qsizetype(y) * img.bytesPerLine());
 }
@@ -119,38 +136,68 @@ void AddBoxDifference(SpanList& out, const BoxRows& outer, const BoxRows& inner)
 // The one-pixel 4-neighbour border of a box, and its interior.
 void BoxBorder(const BoxRows& box, SpanList* border, SpanList* interior);
 
-// Pixels of a one-pixel line from a to b, b excluded (b included when includeEnd).
-// Calls visit(x, y) in order from a.
+// The pixels of a one-pixel line from a to b, b excluded (b included when includeEnd), step
+// by step along its major axis (x when |dx| >= |dy|). The minor coordinate of step i is i times
+// the slope rounded to the nearest pixel; an exact tie goes to the larger coordinate, whichever
+// way the line runs, so a line and its reverse cover the same pixels (apart from the excluded
+// end). Only the steps whose major coordinate lies in [lo, hi) are visited, each as
+// visit(i, x, y) in order from a: the cost follows the visible part, not the line's length.
+// [lo, hi) is taken from the window's columns for an x-major line and from its rows otherwise.
+struct PixelWindow {
+  int left = -(1 << 30), right = 1 << 30;  // columns [left, right)
+  int top = -(1 << 30), bottom = 1 << 30;  // rows [top, bottom)
+};
+inline PixelWindow WindowOf(const Dc& dc) { return {0, dc.width(), 0, dc.height()}; }
+
 template <class Visit>
-void WalkLine(int x0, int y0, int x1, int y1, bool includeEnd, Visit&& visit) {
-  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  const int n = std::max(dx, dy) + (includeEnd ? 1 : 0);
-  if (dx >= dy) {
-    // x-major: the error term decides the row; ties step toward the end point's side.
-    int err = 2 * dy - dx;
-    int x = x0, y = y0;
-    for (int i = 0; i < n; ++i) {
-      visit(x, y);
-      if (err > 0 || (err == 0 && sy > 0)) { y += sy; err -= 2 * dx; }
-      err += 2 * dy;
-      x += sx;
-    }
-  } else {
-    int err = 2 * dx - dy;
-    int x = x0, y = y0;
-    for (int i = 0; i < n; ++i) {
-      visit(x, y);
-      if (err > 0 || (err == 0 && sx > 0)) { x += sx; err -= 2 * dy; }
-      err += 2 * dx;
-      y += sy;
-    }
+void WalkLineSteps(int x0, int y0, int x1, int y1, bool includeEnd, const PixelWindow& window,
+                   Visit&& visit) {
+  const bool xMajor = std::abs(std::int64_t(x1) - x0) >= std::abs(std::int64_t(y1) - y0);
+  const int lo = xMajor ? window.left : window.top, hi = xMajor ? window.right : window.bottom;
+  // Major and minor coordinates of the start, their deltas and directions.
+  const std::int64_t a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
+  const std::int64_t da = std::abs(std::int64_t(xMajor ? x1 - std::int64_t(x0) : y1 - std::int64_t(y0)));
+  const std::int64_t db = std::abs(std::int64_t(xMajor ? y1 - std::int64_t(y0) : x1 - std::int64_t(x0)));
+  const int sa = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
+  const int sb = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
+  const std::int64_t n = std::max(da, db) + (includeEnd ? 1 : 0);
+  // Steps whose major coordinate a0 + sa * i lies in [lo, hi).
+  std::int64_t first = sa > 0 ? std::int64_t(lo) - a0 : a0 - std::int64_t(hi) + 1;
+  std::int64_t last = sa > 0 ? std::int64_t(hi) - a0 : a0 - std::int64_t(lo) + 1;  // exclusive
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min(last, n);
+  if (first >= last) return;
+  // Minor steps taken before step `first`: i * db / da rounded, ties toward the larger coordinate
+  // (up when the minor coordinate grows, down in step count when it falls).
+  std::int64_t k = 0;
+  if (da > 0) {
+    k = sb > 0 ? (2 * first * db + da) / (2 * da) : -FloorDiv(da - 2 * first * db, 2 * da);
+  }
+  // The decision term at step `first`, as the incremental walk would hold it.
+  std::int64_t err = 2 * db * (first + 1) - da - 2 * da * k;
+  std::int64_t a = a0 + sa * first, b = b0 + sb * k;
+  for (std::int64_t i = first; i < last; ++i) {
+    if (xMajor) visit(i, int(a), int(b));
+    else visit(i, int(b), int(a));
+    if (err > 0 || (err == 0 && sb > 0)) { b += sb; err -= 2 * da; }
+    err += 2 * db;
+    a += sa;
   }
 }
 
+// The same walk over every step (callers that clip afterwards), visit(x, y).
+template <class Visit>
+void WalkLine(int x0, int y0, int x1, int y1, bool includeEnd, Visit&& visit) {
+  WalkLineSteps(x0, y0, x1, y1, includeEnd, PixelWindow{},
+                [&](std::int64_t, int x, int y) { visit(x, y); });
+}
+
 // Pixels within width/2 of the segment (round ends); a zero-length segment gives a disc.
-void AddWideSegment(SpanList& out, int x0, int y0, int x1, int y1, int width);
-// Polygon interior by the fill mode (pixel centres inside, top-left rule).
-void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode mode);
+// Only rows and columns near the window are listed.
+void AddWideSegment(SpanList& out, int x0, int y0, int x1, int y1, int width,
+                    const PixelWindow& window = {});
+// Polygon interior by the fill mode (pixel centres inside, top-left rule), near the window.
+void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode mode,
+                    const PixelWindow& window = {});
 
 }  // namespace tw::raster

@@ -139,16 +139,19 @@ void BoxBorder(const BoxRows& box, SpanList* border, SpanList* interior) {
   }
 }
 
-void AddWideSegment(SpanList& out, int x0, int y0, int x1, int y1, int width) {
+void AddWideSegment(SpanList& out, int x0, int y0, int x1, int y1, int width, const PixelWindow& window) {
   // Pixel centres lie at integer + 0.5; an odd-width line runs through pixel centres, an
   // even-width one along pixel edges, so that a horizontal line covers `width` rows.
   const double off = (width % 2) ? 0.5 : 0.0;
   const double ax = x0 + off, ay = y0 + off, bx = x1 + off, by = y1 + off;
   const double r = width / 2.0, r2 = r * r;
   const double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
-  const int yTop = int(std::floor(std::min(ay, by) - r)) - 1;
-  const int yBot = int(std::ceil(std::max(ay, by) + r)) + 1;
-  for (int y = yTop; y <= yBot; ++y) {
+  // Only the rows and columns of the window (and one beyond) are worked out.
+  const double yFrom = std::max(std::floor(std::min(ay, by) - r) - 1, double(window.top) - 1);
+  const double yTo = std::min(std::ceil(std::max(ay, by) + r) + 1, double(window.bottom));
+  const double xMin = double(window.left) - 1, xMax = double(window.right) + 1;
+  for (double fy = yFrom; fy <= yTo; fy += 1) {
+    const int y = int(fy);
     const double cy = y + 0.5;
     double lo = 1e300, hi = -1e300;
     auto disc = [&](double px, double py) {
@@ -180,18 +183,21 @@ void AddWideSegment(SpanList& out, int x0, int y0, int x1, int y1, int width) {
       constrain(uy, -ax * uy - (cy - ay) * ux, -r, r);
       if (bl <= bh) { lo = std::min(lo, bl); hi = std::max(hi, bh); }
     }
-    if (lo > hi) continue;
-    const int px0 = int(std::ceil(lo - 0.5 - 1e-9));
-    const int px1 = int(std::floor(hi - 0.5 + 1e-9));
-    out.add(y, px0, px1 + 1);
+    if (lo > hi || hi < xMin || lo > xMax) continue;
+    const double from = std::ceil(std::max(lo, xMin - 1) - 0.5 - 1e-9);
+    const double to = std::floor(std::min(hi, xMax + 1) - 0.5 + 1e-9);
+    out.add(y, int(from), int(to) + 1);
   }
 }
 
-void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode mode) {
+void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode mode, const PixelWindow& window) {
   const std::size_t n = pts.size();
   if (n < 3) return;
   int yMin = pts[0].y(), yMax = pts[0].y();
   for (const QPoint& p : pts) { yMin = std::min(yMin, p.y()); yMax = std::max(yMax, p.y()); }
+  yMin = std::max(yMin, window.top);
+  yMax = std::min(yMax, window.bottom);
+  const double xMin = double(window.left) - 1, xMax = double(window.right) + 1;
   struct Cross { double x; int dir; };
   std::vector<Cross> xs;
   for (int y = yMin; y < yMax; ++y) {
@@ -203,8 +209,8 @@ void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode 
       const bool down = a.y() < b.y();
       const int y0 = down ? a.y() : b.y(), y1 = down ? b.y() : a.y();
       if (y < y0 || y >= y1) continue;
-      const double t = double(y - a.y()) / double(b.y() - a.y());
-      xs.push_back({a.x() + t * (b.x() - a.x()), down ? 1 : -1});
+      const double t = double(std::int64_t(y) - a.y()) / double(std::int64_t(b.y()) - a.y());
+      xs.push_back({a.x() + t * (double(b.x()) - a.x()), down ? 1 : -1});
     }
     std::sort(xs.begin(), xs.end(), [](const Cross& p, const Cross& q) { return p.x < q.x; });
     int winding = 0;
@@ -212,9 +218,9 @@ void AddPolygonFill(SpanList& out, const std::vector<QPoint>& pts, PolyFillMode 
       winding += xs[k].dir;
       const bool inside = mode == PolyFillMode::Alternate ? (k % 2 == 0) : winding != 0;
       if (!inside) continue;
-      const int x0 = int(std::ceil(xs[k].x - 1e-9));
-      const int x1 = int(std::ceil(xs[k + 1].x - 1e-9));
-      out.add(y, x0, x1);
+      const double x0 = std::ceil(std::clamp(xs[k].x, xMin, xMax) - 1e-9);
+      const double x1 = std::ceil(std::clamp(xs[k + 1].x, xMin, xMax) - 1e-9);
+      out.add(y, int(x0), int(x1));
     }
   }
 }

@@ -57,6 +57,7 @@ void RenderText(Dc& dc, int x, int y, const QString& text, double angle, const Q
 
 bool Dc::TextOut(int x, int y, const QString& text) {
   if (!isValid()) return false;
+  if (!Reaches(*this, x, y)) return true;
   RenderText(*this, x, y, text, font_.escapement / 10.0, nullptr);
   return true;
 }

@@ -33,7 +33,9 @@ class FileDialog final : public QFileDialog {
 
 FileDialogAnswer QtDialogs::ShowFile(const FileDialogRequest& request) {
   const bool save = request.kind == FileDialogKind::Save;
-  const bool mustExist = (request.flags & cdlOFNFileMustExist) != 0;
+  // "Create prompt" lets a name that does not exist through once the user agrees to create it.
+  const bool createPrompt = (request.flags & cdlOFNCreatePrompt) != 0;
+  const bool mustExist = (request.flags & cdlOFNFileMustExist) != 0 && !createPrompt;
   const bool overwritePrompt = save && (request.flags & cdlOFNOverwritePrompt) != 0;
   const std::vector<FileFilterEntry> entries = ParseFilter(request.filter);
 
@@ -82,6 +84,13 @@ FileDialogAnswer QtDialogs::ShowFile(const FileDialogRequest& request) {
       const auto answer = QMessageBox::question(
           &dialog, dialog.windowTitle(),
           QStringLiteral("%1 已存在。\n要替换它吗?").arg(QFileInfo(path).fileName()),
+          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+      if (answer != QMessageBox::Yes) continue;
+    }
+    if (createPrompt && !QFileInfo::exists(path)) {
+      const auto answer = QMessageBox::question(
+          &dialog, dialog.windowTitle(),
+          QStringLiteral("%1 不存在。\n要创建该文件吗?").arg(QFileInfo(path).fileName()),
           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
       if (answer != QMessageBox::Yes) continue;
     }

@@ -27,7 +27,8 @@ FileDialogAnswer ScriptedDialogs::ShowFile(const FileDialogRequest& request) {
   const QString path = request.kind == FileDialogKind::Save
                            ? AppendDefaultExtension(answer.path, entries, index, request.defaultExt)
                            : answer.path;
-  if ((request.flags & cdlOFNFileMustExist) && !QFileInfo::exists(path))
+  // With "create prompt" a new name stands for one the user agreed to create.
+  if ((request.flags & cdlOFNFileMustExist) && !(request.flags & cdlOFNCreatePrompt) && !QFileInfo::exists(path))
     FailUnanswered("file dialog requires an existing file, but the scripted answer \"" +
                    path.toStdString() + "\" does not exist");
   return {true, path, index};

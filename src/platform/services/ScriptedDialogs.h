@@ -3,7 +3,8 @@
 // a font, or a cancel) and records the request as it was made. A show with no answer
 // queued, or with an answer of another kind, is a script failure (reported and thrown).
 // As the real save dialog does, a chosen name without extension gets the default
-// extension, and a dialog with "file must exist" refuses a scripted name that does not exist.
+// extension, and a dialog with "file must exist" refuses a scripted name that does not exist
+// (unless it also has "create prompt": the answer then stands for a name the user agreed to create).
 #include <deque>
 #include <variant>
 #include <vector>

@@ -1,0 +1,266 @@
+// The skinned look under real input: the main window skinned as the rosette form skins itself,
+// the text form taking the skin when it opens from it, hover and press on a skinned button, a
+// click that still reaches it, and a message box opened from a skinned window.
+#include "E2e.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/CDC1.h"
+#include "app/SharedState.h"
+#include "decor/CDC5.h"
+#include "platform/forms/Forms.h"
+#include "skin/ControlPictures.h"
+#include "skin/SkinLayer.h"
+#include "skin/SkinWindow.h"
+#include "text/CDC2.h"
+
+namespace {
+
+using e2e::ProgramTest;
+
+int Prop(QWidget* w, const char* name) { return tw::skin::Prop(w, name); }
+bool Skinned(QWidget* w) { return w && Prop(w, "PROCADDR") != 0; }
+
+tw::raster::Color ScreenAt(QWidget* w, QPoint local) {
+  const QImage shot = e2e::GrabWidgetArea(w);
+  return tw::raster::FromPixel(shot.pixel(local));
+}
+tw::raster::Color PictureAt(QWidget* w, int state, QPoint local) {
+  const tw::skin::SkinnedWindow* r = tw::skin::SkinLayer::instance().find(w);
+  return tw::raster::FromPixel(r->pictures[std::size_t(state)]->image().pixel(local));
+}
+
+// Skins the main window (as the rosette form does with its own) and opens the text form from
+// it by a click on its mode caption.
+tw::text::CDC2& OpenTextFormSkinned() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(e2e::WaitShown(main.Label1.widget()));
+  EXPECT_EQ(tw::skin::SkinWindow(main.window()), 1);
+  QWidget* label = main.Label1.widget();
+  e2e::Click(label, QPoint(label->width() / 2, label->height() / 2));
+  tw::text::CDC2& form = tw::text::Cdc2();
+  EXPECT_TRUE(e2e::WaitFor([&] { return form.visible() && Skinned(form.window()); }));
+  EXPECT_TRUE(e2e::WaitShown(form.Command1.widget()));
+  return form;
+}
+
+TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* close = form.Command1.widget();
+  ASSERT_TRUE(Skinned(close));
+  const QPoint middle(close->width() / 2, 4);
+
+  // The mouse comes in: the hot picture fades in, ending as the hot picture exactly.
+  e2e::MoveTo(close, QPoint(close->width() / 2, close->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(close, "MOUSEFLAG") == 1 && Prop(close, "OLDSTATE") == 1; }));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(close, "TIMERID") == 0; }, 4000)) << "the fade ends";
+  e2e::Settle(100);
+  EXPECT_EQ(ScreenAt(close, middle), PictureAt(close, 1, middle));
+
+  // It goes out: the normal picture fades back in.
+  e2e::MoveTo(close, QPoint(close->width() / 2, -30));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(close, "MOUSEFLAG") == 0 && Prop(close, "TIMERID") == 0; }, 4000));
+  e2e::Settle(100);
+  EXPECT_EQ(ScreenAt(close, middle), PictureAt(close, 0, middle));
+
+  // Pressed: the pressed picture at once. Released: the click closes the form.
+  e2e::MoveTo(close, QPoint(close->width() / 2, close->height() / 2));
+  e2e::Press();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(close, "OLDSTATE") == 2; }));
+  e2e::Settle(100);
+  EXPECT_EQ(ScreenAt(close, middle), PictureAt(close, 2, middle));
+  e2e::Release();
+  EXPECT_TRUE(e2e::WaitFor([&] { return !form.visible(); })) << "the click reached the button";
+}
+
+TEST_F(ProgramTest, SpaceOnAFocusedSkinnedButtonStillClicksIt) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* close = form.Command1.widget();
+  form.window()->activateWindow();
+  ASSERT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == form.window(); }));
+  close->setFocus();
+  ASSERT_TRUE(e2e::WaitFor([&] { return close->hasFocus(); }));
+  e2e::Key("space");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !form.visible(); }));
+}
+
+TEST_F(ProgramTest, AMessageBoxFromASkinnedWindowIsSkinnedAndAnswersAClick) {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  ASSERT_TRUE(e2e::WaitShown(main.window()));
+  ASSERT_EQ(tw::skin::SkinWindow(main.window()), 1);
+  // The toolbar's first button, New, asks whether to start anew.
+  QList<QAbstractButton*> tools = main.Toolbar1.widget()->findChildren<QAbstractButton*>();
+  ASSERT_FALSE(tools.isEmpty());
+  QWidget* newButton = tools.front();
+
+  bool boxSkinned = false, buttonsSkinned = true, answered = false;
+  QPointer<QMessageBox> seen;
+  // The box runs its own loop: it is looked at and answered from inside that loop.
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen) return;
+    seen = box;
+    poll.stop();
+    e2e::WaitShown(box);
+    e2e::Settle(100);
+    boxSkinned = Skinned(box);
+    QPushButton* no = nullptr;
+    for (QPushButton* b : box->findChildren<QPushButton*>()) {
+      buttonsSkinned = buttonsSkinned && Skinned(b);
+      if (box->buttonRole(b) == QMessageBox::NoRole) no = b;
+    }
+    if (!no) no = qobject_cast<QPushButton*>(box->button(QMessageBox::No));
+    if (!no) return;
+    e2e::Click(no, QPoint(no->width() / 2, no->height() / 2));
+    answered = true;
+  });
+  poll.start();
+  e2e::Click(newButton, QPoint(newButton->width() / 2, newButton->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 8000));
+  EXPECT_TRUE(seen.isNull() || !seen->isVisible());
+  EXPECT_TRUE(boxSkinned);
+  EXPECT_TRUE(buttonsSkinned);
+}
+
+}  // namespace
+
+TEST_F(ProgramTest, SkinnedCheckBoxesKeepTheirStateUnderRealClicks) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* box = form.Check1.widget();
+  ASSERT_TRUE(Skinned(box));
+  const int before = form.Check1.value();
+  const int top = tw::skin::GlyphTop(box->height(), tw::skin::kGlyphSize);
+  auto showsMark = [&](bool checked) {
+    // A pixel of the check mark's stroke (glyph row 5, column 3) at (2, 2) in the glyph box.
+    const QPoint p(2 + 3, top + 2 + 5);
+    return (ScreenAt(box, p) == 0x0A9C3Eu) == checked;
+  };
+  e2e::Click(box, QPoint(5, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.Check1.value() != before; }));
+  e2e::Settle(100);
+  EXPECT_TRUE(showsMark(form.Check1.value() == 1));
+  EXPECT_EQ(Prop(box, "OLDSTATE"), 0) << "normal after the release";
+  e2e::MoveTo(box, QPoint(7, box->height() / 2));
+  EXPECT_TRUE(e2e::WaitFor([&] { return Prop(box, "OLDSTATE") == 1; })) << "hot when the mouse moves on";
+  e2e::Click(box, QPoint(5, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.Check1.value() == before; }));
+  e2e::MoveTo(box, QPoint(box->width() + 40, box->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(box, "MOUSEFLAG") == 0; }));
+  e2e::Settle(100);
+  EXPECT_EQ(Prop(box, "OLDSTATE"), 0);
+  EXPECT_TRUE(showsMark(before == 1));
+}
+
+TEST_F(ProgramTest, SkinnedComboDropButtonDropsItsSkinnedListAndTheChoiceArrives) {
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* combo = form.Combo1.widget();
+  auto* box = qobject_cast<QComboBox*>(combo);
+  ASSERT_NE(box, nullptr);
+  ASSERT_GE(box->count(), 2);
+  const QPoint onButton(combo->width() - 9, combo->height() / 2);
+  e2e::MoveTo(combo, onButton);
+  ASSERT_TRUE(e2e::WaitFor([&] { return Prop(combo, "OLDSTATE") == 1; }));
+  e2e::Press();
+  ASSERT_TRUE(e2e::WaitFor([&] { return box->view()->isVisible(); })) << "the list drops";
+  EXPECT_EQ(Prop(combo, "OLDSTATE"), 2);
+  e2e::Release();
+  QWidget* list = box->view()->window();
+  EXPECT_TRUE(Skinned(list));
+  e2e::Settle(100);
+  EXPECT_EQ(ScreenAt(list, QPoint(0, list->height() / 2)), tw::skin::kFrameColour);
+  // A pick in the list closes it and reaches the form.
+  const QRect second = box->view()->visualRect(box->model()->index(1, 0));
+  ASSERT_TRUE(second.isValid());
+  const QString chosen = box->itemText(1);
+  e2e::Click(box->view()->viewport(), second.center());
+  ASSERT_TRUE(e2e::WaitFor([&] { return !box->view()->isVisible(); }));
+  EXPECT_EQ(form.Combo1.text(), chosen);
+  EXPECT_NE(Prop(combo, "OLDSTATE"), 2);
+}
+
+// A form of option buttons driven by real clicks.
+class Options : public tw::forms::Form {
+ public:
+  Options() : Form("Options") {}
+  tw::forms::OptionButton Option1{this, "Option1"};
+  tw::forms::OptionButton Option2{this, "Option2"};
+  tw::forms::OptionButton Option3{this, "Option3"};
+
+ protected:
+  void Design() override {
+    setScaleMode(tw::forms::kScalePixels);
+    setCaption(QStringLiteral("选项"));
+    Move(15 * 300, 15 * 200, 15 * 200, 15 * 140);
+    int y = 10;
+    for (auto* o : {&Option1, &Option2, &Option3}) {
+      o->Move(10, y, 120, 20);
+      o->setCaption(QStringLiteral("选项%1").arg(y / 30 + 1));
+      y += 30;
+    }
+  }
+};
+
+TEST_F(ProgramTest, SkinnedOptionButtonsKeepOneChosenUnderRealClicks) {
+  Options form;
+  form.Show();
+  ASSERT_TRUE(e2e::WaitShown(form.window()));
+  ASSERT_EQ(tw::skin::SkinWindow(form.window()), 1);
+  auto dot = [](QWidget* w) {
+    const int top = tw::skin::GlyphTop(w->height(), tw::skin::kGlyphSize);
+    return ScreenAt(w, QPoint(6, top + 6)) == 0x12A847u;  // the middle of the dot
+  };
+  for (auto* chosen : {&form.Option2, &form.Option3, &form.Option1}) {
+    QWidget* w = chosen->widget();
+    e2e::Click(w, QPoint(6, w->height() / 2));
+    ASSERT_TRUE(e2e::WaitFor([&] { return chosen->value(); }));
+    e2e::Settle(100);
+    for (auto* o : {&form.Option1, &form.Option2, &form.Option3}) {
+      EXPECT_EQ(o->value(), o == chosen);
+      EXPECT_EQ(dot(o->widget()), o == chosen) << o->name().toStdString();
+    }
+  }
+  form.Unload();
+}
+
+namespace {
+// The screenshots of the skinned windows for the documentation: written only when
+// TW_SCREENSHOT_DIR names a folder.
+TEST_F(ProgramTest, SkinnedWindowsScreenshots) {
+  const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "TW_SCREENSHOT_DIR is not set";
+  tw::text::CDC2& form = OpenTextFormSkinned();
+  QWidget* merge = form.Command3.widget();
+  e2e::MoveTo(merge, QPoint(merge->width() / 2, merge->height() / 2));
+  e2e::WaitFor([&] { return Prop(merge, "TIMERID") == 0 && Prop(merge, "OLDSTATE") == 1; }, 4000);
+  e2e::Settle(300);
+  QImage screen = e2e::GrabScreen();
+  const QRect area = tw::app::Cdc1().window()->frameGeometry().united(form.window()->frameGeometry());
+  screen.copy(area).save(dir + QStringLiteral("/skinned-windows.png"));
+
+  // The decoration dialog, opened modally from the skinned main window.
+  form.Hide();
+  tw::decor::CDC5& dialog = tw::decor::Cdc5();
+  bool taken = false;
+  QTimer::singleShot(300, [&] {
+    e2e::WaitShown(dialog.window());
+    e2e::Settle(300);
+    EXPECT_TRUE(Skinned(dialog.window()));
+    e2e::GrabScreen().copy(dialog.window()->frameGeometry()).save(dir + QStringLiteral("/skinned-decoration-dialog.png"));
+    taken = true;
+    dialog.Hide();
+  });
+  tw::app::Shared().DecorMode = 0;
+  dialog.Show(tw::forms::kModal);
+  EXPECT_TRUE(taken);
+}
+}  // namespace

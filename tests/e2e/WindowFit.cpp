@@ -44,6 +44,14 @@ void CheckLabel(const tw::forms::Label& l, QStringList& out) {
                            .arg(r.height() - border));
 }
 
+// A control wholly outside the area and farther from it than its own size is parked there on
+// purpose (and kept out of the tab order); one just past the edge was meant to be seen.
+bool Parked(const QRectF& r, const QSizeF& size) {
+  const double right = r.left() - size.width(), below = r.top() - size.height();
+  const double left = -r.right(), above = -r.bottom();
+  return right > r.width() || left > r.width() || below > r.height() || above > r.height();
+}
+
 void Check(Container& area, QStringList& out) {
   const QSizeF size = area.clientSizePixels();
   const QRectF shown(-kSlack, -kSlack, size.width() + 2 * kSlack, size.height() + 2 * kSlack);
@@ -53,8 +61,11 @@ void Check(Container& area, QStringList& out) {
     if (auto* shape = dynamic_cast<tw::forms::Shape*>(c);
         shape && shape->borderStyle() == 0 && shape->fillStyle() == 1 && shape->backStyle() == 0)
       continue;
+    // A line that runs past the edge looks as one that ends at it.
+    if (dynamic_cast<tw::forms::LineControl*>(c)) continue;
     const QRectF r = c->pixelRect();
     if (r.width() <= 0 || r.height() <= 0) continue;
+    if (Parked(r, size)) continue;
     if (!shown.contains(r))
       out << Describe(*c, QStringLiteral("at %1, %2 size %3 x %4 outside %5 x %6")
                               .arg(r.x())

@@ -449,15 +449,6 @@ void Form::windowChangedByUser() {
   if (changed) sizeChanged();
 }
 
-void Form::windowMovedByUser() {
-  if (!window_ || !loaded_ || windowState_ != kNormal || !window_->isVisible()) return;
-  const QPoint p = window_->pos();
-  if (p == appliedPos_) return;
-  appliedPos_ = p;
-  left_ = p.x() * kTwipsPerPixel;
-  top_ = p.y() * kTwipsPerPixel;
-}
-
 void Form::sizeChanged() {
   surfaceResized();
   applyWindowGeometry();

@@ -204,10 +204,10 @@ class Form : public Container, public Surface {
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
-  // The window manager resized, maximised, minimised or restored the window, or moved it: the
-  // form takes the window's size, state and place as its own.
+  // The window manager resized, maximised, minimised or restored the window: the form takes
+  // the window's size and state as its own. (A window the user moves keeps the form's Left and
+  // Top; it is only moved again when the program moves the form.)
   void windowChangedByUser();
-  void windowMovedByUser();
   void activate();
   void raiseMouse(int kind, int button, int shift, float x, float y);
   bool previewKeyDown(int& keyCode, int shift);

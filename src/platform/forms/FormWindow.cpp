@@ -78,12 +78,6 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   form_->windowChangedByUser();
 }
 
-void FormWindow::moveEvent(QMoveEvent* e) {
-  QWidget::moveEvent(e);
-  if (!form_ || applying) return;
-  form_->windowMovedByUser();
-}
-
 void FormWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || !form_ || applying) return;

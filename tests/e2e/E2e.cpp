@@ -22,6 +22,7 @@
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "platform/forms/Form.h"
+#include "text/CDC2.h"
 #include "XInput.h"
 
 namespace e2e {
@@ -266,6 +267,17 @@ bool ChooseMenu(QWidget* window, const QStringList& captions) {
     menu = next;
   }
   return true;
+}
+
+tw::text::CDC2& OpenTextFormBeside() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  tw::text::CDC2& form = tw::text::Cdc2();
+  EXPECT_TRUE(WaitShown(main.window()));
+  QWidget* caption = main.Label1.widget();
+  Click(caption, caption->rect().center());
+  EXPECT_TRUE(form.visible());
+  EXPECT_TRUE(WaitShown(form.window()));
+  return form;
 }
 
 namespace {

@@ -16,6 +16,10 @@
 
 class QWidget;
 
+namespace tw::text {
+class CDC2;
+}
+
 // Texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -93,6 +97,10 @@ std::shared_ptr<Later> KeyInNextModal(const char* keysym);
 // resting on its row) and clicks the last one. Returns false when a caption is not found.
 // Whatever the item opens modally is running when this returns only if a When step closed it.
 bool ChooseMenu(QWidget* window, const QStringList& captions);
+
+// --- the program's own windows ---
+// The text form opened beside the main window with a click on the mode caption.
+tw::text::CDC2& OpenTextFormBeside();
 
 // The program started as main() starts it, with its folder in a fresh temporary folder; every
 // form closed afterwards.

@@ -168,6 +168,15 @@ void ExpectBarsAlongTheEdges(CDC1& main) {
   EXPECT_EQ(h.right() + 1, client.right() - 18);
 }
 
+// The window manager's title bar above the window, double-clicked.
+void DoubleClickTitleBar(QWidget* window) {
+  e2e::MoveTo(QPoint(window->frameGeometry().center().x(), window->frameGeometry().top() + 8));
+  for (int i = 0; i < 2; ++i) {
+    e2e::Press();
+    e2e::Release();
+  }
+}
+
 TEST_F(ProgramTest, TheWindowManagerResizesAndMaximisesTheMainWindow) {
   CDC1& main = tw::app::Cdc1();
   QWidget* window = main.window();
@@ -191,23 +200,13 @@ TEST_F(ProgramTest, TheWindowManagerResizesAndMaximisesTheMainWindow) {
 
   // A double click on the title bar maximises it, another gives back the size it had.
   const QSize resized = window->size();
-  const QPoint title(window->frameGeometry().center().x(), window->frameGeometry().top() + 8);
-  e2e::MoveTo(title);
-  e2e::Press();
-  e2e::Release();
-  e2e::Press();
-  e2e::Release();
+  DoubleClickTitleBar(window);
   ASSERT_TRUE(e2e::WaitFor([&] { return main.windowState() == tw::forms::kMaximized; }));
   e2e::Settle(300);
   EXPECT_GT(window->width(), resized.width());
   ExpectBarsAlongTheEdges(main);
 
-  const QPoint title2(window->frameGeometry().center().x(), window->frameGeometry().top() + 8);
-  e2e::MoveTo(title2);
-  e2e::Press();
-  e2e::Release();
-  e2e::Press();
-  e2e::Release();
+  DoubleClickTitleBar(window);
   ASSERT_TRUE(e2e::WaitFor([&] { return main.windowState() == tw::forms::kNormal; }));
   e2e::Settle(300);
   EXPECT_EQ(window->size(), resized);

@@ -13,11 +13,8 @@ using e2e::ProgramTest;
 
 TEST_F(ProgramTest, TheModelessTextFormStaysInFrontWhenTheMainWindowIsClicked) {
   tw::app::CDC1& main = tw::app::Cdc1();
-  tw::text::CDC2& form = tw::text::Cdc2();
-  ASSERT_TRUE(e2e::WaitShown(main.window()));
-  e2e::Click(main.Label1.widget(), main.Label1.widget()->rect().center());
+  tw::text::CDC2& form = e2e::OpenTextFormBeside();
   ASSERT_TRUE(form.visible());
-  ASSERT_TRUE(e2e::WaitShown(form.window()));
   e2e::Settle(200);
   EXPECT_GT(e2e::ShareShown(form.window()), 0.95);
 

@@ -24,19 +24,8 @@ Editor* EditorOf(tw::forms::Control& c) {
   return w ? w->findChild<Editor*>() : nullptr;
 }
 
-// Opens the text form beside the main window with a click on the mode caption.
-tw::text::CDC2& OpenTextForm() {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  tw::text::CDC2& form = tw::text::Cdc2();
-  EXPECT_TRUE(e2e::WaitShown(main.window()));
-  e2e::Click(main.Label1.widget(), main.Label1.widget()->rect().center());
-  EXPECT_TRUE(form.visible());
-  EXPECT_TRUE(e2e::WaitShown(form.window()));
-  return form;
-}
-
 TEST_F(ProgramTest, TheCaptionBoxKeepsTheCaretWhereTheKeysPutIt) {
-  tw::text::CDC2& form = OpenTextForm();
+  tw::text::CDC2& form = e2e::OpenTextFormBeside();
   auto* edit = EditorOf<QLineEdit>(form.Text1);
   ASSERT_NE(edit, nullptr);
   e2e::Click(edit, edit->rect().center());
@@ -67,7 +56,7 @@ TEST_F(ProgramTest, TheCaptionBoxKeepsTheCaretWhereTheKeysPutIt) {
 }
 
 TEST_F(ProgramTest, TheFontBoxTakesATypedName) {
-  tw::text::CDC2& form = OpenTextForm();
+  tw::text::CDC2& form = e2e::OpenTextFormBeside();
   auto* combo = EditorOf<QComboBox>(form.Combo1);
   ASSERT_NE(combo, nullptr);
   ASSERT_NE(combo->lineEdit(), nullptr);

@@ -89,9 +89,7 @@ TEST_F(ProgramTest, TitleBarsOfferOnlyTheBoxesTheFormHas) {
     SCOPED_TRACE("the main window: sizable, both boxes");
     ExpectTitleBar(main.window(), true, true);
   }
-  tw::text::CDC2& text = tw::text::Cdc2();
-  e2e::Click(main.Label1.widget(), main.Label1.widget()->rect().center());
-  ASSERT_TRUE(e2e::WaitShown(text.window()));
+  tw::text::CDC2& text = e2e::OpenTextFormBeside();
   e2e::Settle(200);
   {
     SCOPED_TRACE("the text form: fixed single border, no boxes");
@@ -145,9 +143,7 @@ TEST_F(ProgramTest, TabStopsOnlyOnControlsThatShowTheFocus) {
     SCOPED_TRACE("the main window");
     ExpectTabStopsShowFocus(main.window(), 12);
   }
-  tw::text::CDC2& text = tw::text::Cdc2();
-  e2e::Click(main.Label1.widget(), main.Label1.widget()->rect().center());
-  ASSERT_TRUE(e2e::WaitShown(text.window()));
+  tw::text::CDC2& text = e2e::OpenTextFormBeside();
   ASSERT_TRUE(e2e::WaitFor([&] { return text.window()->isActiveWindow(); }));
   {
     SCOPED_TRACE("the text form");

@@ -47,12 +47,9 @@ TEST_F(PictureToBrowse, TheMainWindowShowsTheFileDetailsWhole) {
 }
 
 TEST_F(ProgramTest, TheTextFormAndTheFontChooserShowEveryControl) {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  tw::text::CDC2& form = tw::text::Cdc2();
+  tw::text::CDC2& form = e2e::OpenTextFormBeside();
   tw::text::CDC10& chooser = tw::text::Cdc10();
-  ASSERT_TRUE(e2e::WaitShown(main.window()));
-  e2e::Click(main.Label1.widget(), main.Label1.widget()->rect().center());
-  ASSERT_TRUE(e2e::WaitShown(form.window()));
+  ASSERT_TRUE(form.visible());
   EXPECT_EQ(e2e::ControlsCutOff(form), QStringList());
 
   QStringList cutOff;

@@ -76,8 +76,14 @@ void AddTypeface(const QString& faceName) {
 
 void ListTypefaces() {
   const QStringList names = services::Services().typefaces->Families();
-  // The first name creates and loads the text form and then the font chooser.
-  for (const QString& name : names) AddTypeface(name);
+  if (names.isEmpty()) return;
+  // The first name creates and loads the text form and then the font chooser; all names go
+  // into each list in one batch, as adding them one by one would place them.
+  QStringList recorded;
+  recorded.reserve(names.size());
+  for (const QString& name : names) recorded << RecordedFaceName(name);
+  text::Cdc2().Combo1.AddItems(recorded);
+  text::Cdc10().List1.AddItems(recorded);
 }
 
 void InitMainWindow() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/Bands.h"
+
 namespace tw::effects {
 
 namespace {
@@ -40,24 +42,26 @@ void DarkenBands(PixelBuffer& buf, int32_t size, int16_t direction, const std::v
   for (size_t n = 0; n < steps.size(); ++n) lineTable[n] = &tables[slot[steps[n]]];
 
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* p = buf.Row(y);
-    if (direction == 0) {
-      const Levels& t = *lineTable[y - 1];
-      for (int32_t x = 0; x < w; ++x, p += 4) {
-        p[0] = t[p[0]];
-        p[1] = t[p[1]];
-        p[2] = t[p[2]];
-      }
-    } else {
-      for (int32_t x = 0; x < w; ++x, p += 4) {
-        const Levels& t = *lineTable[x];
-        p[0] = t[p[0]];
-        p[1] = t[p[1]];
-        p[2] = t[p[2]];
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* p = buf.Row(y);
+      if (direction == 0) {
+        const Levels& t = *lineTable[y - 1];
+        for (int32_t x = 0; x < w; ++x, p += 4) {
+          p[0] = t[p[0]];
+          p[1] = t[p[1]];
+          p[2] = t[p[2]];
+        }
+      } else {
+        for (int32_t x = 0; x < w; ++x, p += 4) {
+          const Levels& t = *lineTable[x];
+          p[0] = t[p[0]];
+          p[1] = t[p[1]];
+          p[2] = t[p[2]];
+        }
       }
     }
-  }
+  });
 }
 
 inline void SetColour(uint8_t* p, const uint8_t* colour) {
@@ -103,29 +107,36 @@ void Mosaic(PixelBuffer& buf, int16_t block) {
   if (!buf.loaded() || block < 1) return;
   const int32_t w = buf.W(), h = buf.H(), b = block, half = block / 2;
   const int32_t blocksAcross = (w + b - 1) / b;
-  std::vector<uint8_t> colours(static_cast<size_t>(blocksAcross) * 3);
-  for (int32_t y0 = 1; y0 <= h; y0 += b) {
-    // Each block's colour is read before any pixel of its band is written.
-    const uint8_t* sampleRow = buf.Row(std::min(y0 + half, h));
-    for (int32_t n = 0; n < blocksAcross; ++n) {
-      const int32_t sx = std::min(1 + n * b + half, w);
-      const uint8_t* s = sampleRow + 4 * static_cast<size_t>(sx - 1);
-      colours[3 * n + 0] = s[0];
-      colours[3 * n + 1] = s[1];
-      colours[3 * n + 2] = s[2];
+  // Each band of blocks reads its colours from a row of its own: bands run concurrently.
+  const int64_t bands = (static_cast<int64_t>(h) + b - 1) / b;
+  ForRanges(bands, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(w) * b)), [&](int64_t b0, int64_t b1) {
+    std::vector<uint8_t> colours(static_cast<size_t>(blocksAcross) * 3);
+    for (int32_t y0 = static_cast<int32_t>(1 + b0 * b); y0 <= h && y0 < 1 + b1 * b; y0 += b) {
+      // Each block's colour is read before any pixel of its band is written.
+      const uint8_t* sampleRow = buf.Row(std::min(y0 + half, h));
+      for (int32_t n = 0; n < blocksAcross; ++n) {
+        const int32_t sx = std::min(1 + n * b + half, w);
+        const uint8_t* s = sampleRow + 4 * static_cast<size_t>(sx - 1);
+        colours[3 * n + 0] = s[0];
+        colours[3 * n + 1] = s[1];
+        colours[3 * n + 2] = s[2];
+      }
+      const int32_t yEnd = std::min(y0 + b - 1, h);
+      for (int32_t y = y0; y <= yEnd; ++y) {
+        uint8_t* p = buf.Row(y);
+        for (int32_t x = 0; x < w; ++x, p += 4) SetColour(p, &colours[3 * static_cast<size_t>(x / b)]);
+      }
     }
-    const int32_t yEnd = std::min(y0 + b - 1, h);
-    for (int32_t y = y0; y <= yEnd; ++y) {
-      uint8_t* p = buf.Row(y);
-      for (int32_t x = 0; x < w; ++x, p += 4) SetColour(p, &colours[3 * static_cast<size_t>(x / b)]);
-    }
-  }
+  });
 }
 
 void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
   if (!buf.loaded() || block < 1) return;
   const int32_t w = buf.W(), h = buf.H(), b = block, half = block / 2;
-  for (int32_t x0 = 1; x0 <= w; x0 += b) {
+  // The blocks of the column of blocks starting at x0, drawing from `draws`. A block reads its
+  // sample from inside itself before writing, and writes only itself: columns of blocks are
+  // independent but for the order of their draws.
+  auto column = [&](int32_t x0, RandomSource& draws) {
     const int32_t xLast = x0 + b - 1;
     for (int32_t y0 = 1; y0 <= h; y0 += b) {
       const int32_t yLast = y0 + b - 1;
@@ -139,7 +150,7 @@ void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
             // Red, green, blue: the pixel's own value less a jitter r * 10 - 5, in single
             // precision; below 0 gives 0, above 255 is not stored.
             for (int c = 2; c >= 0; --c) {
-              const float r = random.Next();
+              const float r = draws.Next();
               const float jitter = r * 10.0f - 5.0f;
               const float v = static_cast<float>(p[c]) - jitter;
               const float rounded = std::nearbyint(v);
@@ -152,7 +163,32 @@ void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
         }
       }
     }
+  };
+  const int32_t columns = (w + b - 1) / b;
+  if (!CanJump(random)) {
+    for (int32_t n = 0; n < columns; ++n) column(1 + n * b, random);
+    return;
   }
+  // Draws of each column of blocks: three for every outline pixel inside the picture (the
+  // block less its inside, which stops short of the far edges only where they lie inside).
+  auto inner = [](int32_t first, int32_t last, int32_t end) { return std::max(0, std::min(last - 1, end) - first); };
+  std::vector<uint64_t> firstDraw(static_cast<size_t>(columns) + 1, 0);
+  for (int32_t n = 0; n < columns; ++n) {
+    const int32_t x0 = 1 + n * b, iEnd = std::min(x0 + b - 1, w);
+    uint64_t draws = 0;
+    for (int32_t y0 = 1; y0 <= h; y0 += b) {
+      const int32_t jEnd = std::min(y0 + b - 1, h);
+      const int64_t all = static_cast<int64_t>(iEnd - x0 + 1) * (jEnd - y0 + 1);
+      const int64_t inside = static_cast<int64_t>(inner(x0, x0 + b - 1, iEnd)) * inner(y0, y0 + b - 1, jEnd);
+      draws += 3 * static_cast<uint64_t>(all - inside);
+    }
+    firstDraw[static_cast<size_t>(n) + 1] = firstDraw[static_cast<size_t>(n)] + draws;
+  }
+  ForRanges(columns, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(h) * b)), [&](int64_t n0, int64_t n1) {
+    auto draws = DrawsFrom(random, firstDraw[static_cast<size_t>(n0)]);
+    for (int64_t n = n0; n < n1; ++n) column(static_cast<int32_t>(1 + n * b), *draws);
+  });
+  random.Skip(firstDraw.back());
 }
 
 }  // namespace tw::effects

@@ -1,5 +1,6 @@
 #include "effects/Brightness.h"
 
+#include "effects/Bands.h"
 #include "effects/HalfEven.h"
 #include "platform/core/Numbers.h"
 
@@ -19,15 +20,17 @@ void Brightness(PixelState& state, int16_t percent) {
   PixelBuffer& buf = state.buffer;
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* dst = buf.Row(y);
-    const uint8_t* src = buf.Row2(y);
-    for (int32_t x = 0; x < w; ++x) {
-      dst[4 * x + 0] = map[src[4 * x + 0]];
-      dst[4 * x + 1] = map[src[4 * x + 1]];
-      dst[4 * x + 2] = map[src[4 * x + 2]];
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* dst = buf.Row(y);
+      const uint8_t* src = buf.Row2(y);
+      for (int32_t x = 0; x < w; ++x) {
+        dst[4 * x + 0] = map[src[4 * x + 0]];
+        dst[4 * x + 1] = map[src[4 * x + 1]];
+        dst[4 * x + 2] = map[src[4 * x + 2]];
+      }
     }
-  }
+  });
 }
 
 }  // namespace tw::effects

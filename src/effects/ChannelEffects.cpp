@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "effects/Bands.h"
 #include "effects/HalfEven.h"
 
 namespace tw::effects {
@@ -13,10 +14,12 @@ namespace {
 // Calls f(pixelBytes) for every pixel of rows 1…rows, columns 1…cols.
 template <typename F>
 void ForEachPixel(PixelBuffer& buf, int32_t cols, int32_t rows, F&& f) {
-  for (int32_t y = 1; y <= rows; ++y) {
-    uint8_t* p = buf.Row(y);
-    for (int32_t x = 0; x < cols; ++x, p += 4) f(p);
-  }
+  ForRowBands(1, rows, cols, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* p = buf.Row(y);
+      for (int32_t x = 0; x < cols; ++x, p += 4) f(p);
+    }
+  });
 }
 
 // A pixel as one little-endian word: blue in bits 0…7, green 8…15, red 16…23, the reserved
@@ -33,10 +36,12 @@ inline void StoreWord(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 template <typename F>
 void MapWords(PixelBuffer& buf, F&& f) {
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* p = buf.Row(y);
-    for (int32_t x = 0; x < w; ++x) StoreWord(p + 4 * x, f(LoadWord(p + 4 * x)));
-  }
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* p = buf.Row(y);
+      for (int32_t x = 0; x < w; ++x) StoreWord(p + 4 * x, f(LoadWord(p + 4 * x)));
+    }
+  });
 }
 
 // new blue, green, red taken from old channel indices (0 blue, 1 green, 2 red). A channel
@@ -48,17 +53,19 @@ void Exchange(PixelBuffer& buf) {
   constexpr uint32_t kKeep = 0xFF000000u | (NewBlueFrom == 0 ? 0x0000FFu : 0) |
                              (NewGreenFrom == 1 ? 0x00FF00u : 0) | (NewRedFrom == 2 ? 0xFF0000u : 0);
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    const uint8_t* s = buf.Row2(y);
-    uint8_t* p = buf.Row(y);
-    for (int32_t x = 0; x < w; ++x) {
-      const uint32_t src = LoadWord(s + 4 * x);
-      uint32_t out = LoadWord(p + 4 * x) & kKeep;
-      for (int c = 0; c < 3; ++c)
-        if (kFrom[c] != c) out |= ((src >> (8 * kFrom[c])) & 0xFFu) << (8 * c);
-      StoreWord(p + 4 * x, out);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      const uint8_t* s = buf.Row2(y);
+      uint8_t* p = buf.Row(y);
+      for (int32_t x = 0; x < w; ++x) {
+        const uint32_t src = LoadWord(s + 4 * x);
+        uint32_t out = LoadWord(p + 4 * x) & kKeep;
+        for (int c = 0; c < 3; ++c)
+          if (kFrom[c] != c) out |= ((src >> (8 * kFrom[c])) & 0xFFu) << (8 * c);
+        StoreWord(p + 4 * x, out);
+      }
     }
-  }
+  });
 }
 
 void ShiftColour(PixelBuffer& buf, int16_t mode, int32_t step) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/Bands.h"
 #include "effects/HalfEven.h"
 #include "effects/WideLanes.h"
 
@@ -28,16 +29,16 @@ template <typename Steps>
 template <typename Steps>
 [[gnu::always_inline]] inline void ForEachPixel(PixelBuffer& buf, Steps steps) {
   if (!buf.loaded()) return;
-  const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* p = buf.Row(y);
-    for (int32_t x = 0; x < w; ++x, p += 4) {
+  uint8_t* base = buf.data();
+  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
+    uint8_t* p = base + 4 * b;
+    for (size_t i = b; i < e; ++i, p += 4) {
       uint32_t px;
       std::memcpy(&px, p, 4);
       px = ApplySteps(px, steps);
       std::memcpy(p, &px, 4);
     }
-  }
+  });
 }
 
 // Filters whose first step replaces one channel (the free channel) without reading it: the
@@ -69,20 +70,22 @@ void ForEachPixelByPair(PixelBuffer& buf, int keyShift, int freeShift, Steps ste
                  (static_cast<uint32_t>(freeValue) <= 255u ? 0u : kKeepFree);
   }
   const uint32_t* t = table.data();
-  uint8_t* p = buf.data();
-  const size_t count = static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H());
-  for (size_t i = 0; i < count; ++i, p += 4) {
-    uint32_t px;
-    std::memcpy(&px, p, 4);
-    const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
-    if (e & kRunSteps) {
-      px = ApplySteps(px, steps);
-    } else {
-      const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
-      px = (px & keep) | (e & 0x00FFFFFFu);
+  uint8_t* base = buf.data();
+  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t end) {
+    uint8_t* p = base + 4 * b;
+    for (size_t i = b; i < end; ++i, p += 4) {
+      uint32_t px;
+      std::memcpy(&px, p, 4);
+      const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
+      if (e & kRunSteps) {
+        px = ApplySteps(px, steps);
+      } else {
+        const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
+        px = (px & keep) | (e & 0x00FFFFFFu);
+      }
+      std::memcpy(p, &px, 4);
     }
-    std::memcpy(p, &px, 4);
-  }
+  });
 }
 
 // Key and free channel of the pair tables: green and blue (the low 16 bits) with red free,
@@ -97,14 +100,16 @@ constexpr auto kNeverReadsFree = [](uint32_t) { return false; };
 template <typename Map>
 [[gnu::always_inline]] inline void ForEachWord(PixelBuffer& buf, Map map) {
   if (!buf.loaded()) return;
-  uint8_t* p = buf.data();
-  const size_t count = static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H());
-  for (size_t i = 0; i < count; ++i, p += 4) {
-    uint32_t px;
-    std::memcpy(&px, p, 4);
-    px = map(px);
-    std::memcpy(p, &px, 4);
-  }
+  uint8_t* base = buf.data();
+  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
+    uint8_t* p = base + 4 * b;
+    for (size_t i = b; i < e; ++i, p += 4) {
+      uint32_t px;
+      std::memcpy(&px, p, 4);
+      px = map(px);
+      std::memcpy(p, &px, 4);
+    }
+  });
 }
 
 // rnd(n / 2) for n >= 0: an odd n is an exact half, which goes to the even neighbour.

@@ -1,10 +1,13 @@
 #include "effects/Dither.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "effects/Bands.h"
 #include "effects/HalfEven.h"
 #include "effects/WideLanes.h"
 
@@ -27,20 +30,23 @@ void BlackWhite(PixelBuffer& buf, int32_t threshold) {
   const int32_t greenTerm = (threshold >> 8) & 0xFF;
   const int32_t redTerm = threshold % 256;
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    const uint8_t* src = buf.Row2(y);
-    uint8_t* dst = buf.Row(y);
-    for (int32_t x = 0; x < w; ++x, src += 4, dst += 4) {
-      const bool black = src[2] < redTerm && src[1] < greenTerm && src[0] < blueTerm;
-      SetGrey(dst, black ? 0 : 255);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      const uint8_t* src = buf.Row2(y);
+      uint8_t* dst = buf.Row(y);
+      for (int32_t x = 0; x < w; ++x, src += 4, dst += 4) {
+        const bool black = src[2] < redTerm && src[1] < greenTerm && src[0] < blueTerm;
+        SetGrey(dst, black ? 0 : 255);
+      }
     }
-  }
+  });
 }
 
-TW_WIDE_LANES void Charcoal(PixelBuffer& buf) {
-  if (!buf.loaded()) return;
-  const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
+namespace {
+
+TW_WIDE_LANES void CharcoalRows(PixelBuffer& buf, int32_t first, int32_t last) {
+  const int32_t w = buf.W();
+  for (int32_t y = first; y <= last; ++y) {
     uint8_t* p = buf.Row(y);
     for (int32_t x = 0; x < w; ++x, p += 4) {
       uint32_t px;  // one 32-bit word: blue, green, red, reserved
@@ -62,6 +68,13 @@ TW_WIDE_LANES void Charcoal(PixelBuffer& buf) {
   }
 }
 
+}  // namespace
+
+void Charcoal(PixelBuffer& buf) {
+  if (!buf.loaded()) return;
+  ForRowBands(1, buf.H(), buf.W(), [&](int32_t y0, int32_t y1) { CharcoalRows(buf, y0, y1); });
+}
+
 void Dither(PixelState& state) {
   PixelBuffer& buf = state.buffer;
   if (!buf.loaded()) return;
@@ -74,15 +87,17 @@ void Dither(PixelState& state) {
   }};
   const LevelTableArray& level = state.LevelTable;
   const int32_t w = buf.W(), h = buf.H();
-  for (int32_t y = 1; y <= h; ++y) {
-    const auto& t = kThreshold[(y - 1) % 4];
-    const uint8_t* src = buf.Row2(y);
-    uint8_t* dst = buf.Row(y);
-    for (int32_t x = 0; x < w; ++x, src += 4, dst += 4) {
-      const int32_t lv = level[src[0] + src[1] + src[2]];
-      SetGrey(dst, lv < t[x & 3] ? 0 : 255);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      const auto& t = kThreshold[(y - 1) % 4];
+      const uint8_t* src = buf.Row2(y);
+      uint8_t* dst = buf.Row(y);
+      for (int32_t x = 0; x < w; ++x, src += 4, dst += 4) {
+        const int32_t lv = level[src[0] + src[1] + src[2]];
+        SetGrey(dst, lv < t[x & 3] ? 0 : 255);
+      }
     }
-  }
+  });
 }
 
 void DitherFS(PixelState& state, int32_t strength) {
@@ -92,12 +107,22 @@ void DitherFS(PixelState& state, int32_t strength) {
   LevelTableArray& grey = state.LevelTable;
   for (int32_t i = 0; i <= 765; ++i) grey[i] = i / 3;
 
-  // Mean grey; 64-bit so that a large white picture does not overflow.
+  // Mean grey; 64-bit so that a large white picture does not overflow. Bands sum on their
+  // own and the sums are added in band order.
+  const int bands = RangeCount(h, std::max<int64_t>(1, kPixelsPerBand / w));
+  std::vector<int64_t> sums(static_cast<size_t>(bands), 0);
+  RunParts(bands, [&](int band) {
+    int64_t sum = 0;
+    for (int32_t y = 1 + static_cast<int32_t>(RangeBegin(h, bands, band)),
+                 last = static_cast<int32_t>(RangeBegin(h, bands, band + 1));
+         y <= last; ++y) {
+      const uint8_t* src = buf.Row2(y);
+      for (int32_t x = 0; x < w; ++x, src += 4) sum += grey[src[0] + src[1] + src[2]];
+    }
+    sums[static_cast<size_t>(band)] = sum;
+  });
   int64_t sum = 0;
-  for (int32_t y = 1; y <= h; ++y) {
-    const uint8_t* src = buf.Row2(y);
-    for (int32_t x = 0; x < w; ++x, src += 4) sum += grey[src[0] + src[1] + src[2]];
-  }
+  for (int64_t part : sums) sum += part;
   const int64_t mean = sum / (static_cast<int64_t>(w) * h);
 
   // Everything that follows from the clamped value v (0…255): the output and the four
@@ -120,35 +145,51 @@ void DitherFS(PixelState& state, int32_t strength) {
   for (int32_t c = -kSpan; c <= kSpan; ++c) scaled[c + kSpan] = (c * 10) / strength;
 
   // Rows of accumulated error for x = 1…W with a spare slot on either side, so that the
-  // spreading needs no tests at the row's ends (the spare slots are never read). The part
-  // sent to the right within the row is carried in a variable instead of the row.
-  std::vector<int32_t> current(static_cast<size_t>(w) + 2, 0);
-  std::vector<int32_t> next(static_cast<size_t>(w) + 2, 0);
-  for (int32_t y = 1; y <= h; ++y) {
-    const uint8_t* src = buf.Row2(y);
-    uint8_t* dst = buf.Row(y);
-    const int32_t* cur = current.data();  // cur[x] for x = 1…W
-    int32_t* nxt = next.data();
-    const bool spreadDown = y < h;
-    int32_t carried = 0;  // E7 of the pixel to the left
-    for (int32_t x = 1; x <= w; ++x, src += 4, dst += 4) {
-      const int32_t c = cur[x] + carried;
-      const int32_t diffused =
-          (c >= -kSpan && c <= kSpan) ? scaled[c + kSpan] : static_cast<int32_t>((static_cast<int64_t>(c) * 10) / strength);
-      int32_t v = diffused + grey[src[0] + src[1] + src[2]];
-      v = v < 0 ? 0 : (v > 255 ? 255 : v);
-      const Outcome& o = outcome[v];
-      SetGrey(dst, o.out);
-      carried = o.e7;
-      if (spreadDown) {
-        nxt[x - 1] += o.e3;  // slot 0 when x = 1: the spare slot
-        nxt[x] += o.e5;
-        nxt[x + 1] += o.e1;  // slot W + 1 when x = W: the spare slot
-      }
-    }
-    current.swap(next);
-    std::fill(next.begin(), next.end(), 0);
-  }
+  // spreading needs no tests at the row's ends (the spare slots are never read): row y reads
+  // the errors sent to it and adds to those of row y + 1. The part sent to the right within
+  // the row is carried in a variable instead of the row. Rows are worked as a wavefront
+  // (pixel x needs the row above finished up to x + 1) over a ring of error rows; a row
+  // clears the one it sends to once the row that used that slot before has finished.
+  const int ring = WavefrontSlots() + 3;
+  std::vector<std::vector<int32_t>> errors(static_cast<size_t>(ring), std::vector<int32_t>(static_cast<size_t>(w) + 2, 0));
+  std::vector<std::atomic<int32_t>> finished(static_cast<size_t>(h) + 1);
+  for (auto& f : finished) f.store(0, std::memory_order_relaxed);
+  std::vector<int32_t> carriedBy(static_cast<size_t>(WavefrontSlots()), 0);
+  auto slot = [&](int32_t y) { return errors[static_cast<size_t>(y % ring)].data(); };
+  Wavefront(
+      1, h, 1, w + 1, 1,
+      [&](int32_t y, int worker) {
+        if (y + 1 - ring >= 1) AwaitAtLeast(finished[static_cast<size_t>(y + 1 - ring)], 1);
+        std::vector<int32_t>& to = errors[static_cast<size_t>((y + 1) % ring)];
+        std::fill(to.begin(), to.end(), 0);
+        carriedBy[static_cast<size_t>(worker)] = 0;
+      },
+      [&](int32_t y, int32_t x0, int32_t x1, int worker) {
+        const uint8_t* src = buf.Row2(y) + 4 * static_cast<size_t>(x0 - 1);
+        uint8_t* dst = buf.Row(y) + 4 * static_cast<size_t>(x0 - 1);
+        const int32_t* cur = slot(y);  // cur[x] for x = 1…W
+        int32_t* nxt = slot(y + 1);
+        const bool spreadDown = y < h;
+        int32_t carried = carriedBy[static_cast<size_t>(worker)];  // E7 of the pixel to the left
+        for (int32_t x = x0; x < x1; ++x, src += 4, dst += 4) {
+          const int32_t c = cur[x] + carried;
+          const int32_t diffused = (c >= -kSpan && c <= kSpan)
+                                       ? scaled[c + kSpan]
+                                       : static_cast<int32_t>((static_cast<int64_t>(c) * 10) / strength);
+          int32_t v = diffused + grey[src[0] + src[1] + src[2]];
+          v = v < 0 ? 0 : (v > 255 ? 255 : v);
+          const Outcome& o = outcome[v];
+          SetGrey(dst, o.out);
+          carried = o.e7;
+          if (spreadDown) {
+            nxt[x - 1] += o.e3;  // slot 0 when x = 1: the spare slot
+            nxt[x] += o.e5;
+            nxt[x + 1] += o.e1;  // slot W + 1 when x = W: the spare slot
+          }
+        }
+        carriedBy[static_cast<size_t>(worker)] = carried;
+        if (x1 == w + 1) Raise(finished[static_cast<size_t>(y)], 1);
+      });
 }
 
 }  // namespace tw::effects

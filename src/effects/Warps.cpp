@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/Bands.h"
+
 namespace tw::effects {
 
 static_assert(std::endian::native == std::endian::little, "pixels are handled as BGRX words");
@@ -73,26 +75,31 @@ void WaveX(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) 
   frequency = f;
   if (!buf.loaded()) return;
   const int32_t w = buf.W(), h = buf.H();
-  double s = 0.0;
-  for (int32_t y = 1; y <= h; ++y) {
-    s = ShiftOf(y, f, amplitude, mode, s);
-    const LineShift sh = MakeShift(s);
-    uint8_t* dst = buf.Row(y);
-    const uint8_t* src = buf.Row2(y);
-    const uint32_t edge = Load32(src + 4 * static_cast<size_t>(s < 0 ? w - 1 : 0));
-    if (sh.whole) {
-      // Targets whose source x + d lies in 1..w.
-      const int64_t lo = std::max<int64_t>(1, 1 - sh.d), hi = std::min<int64_t>(w, w - sh.d);
-      for (int64_t x = 1; x <= w && x < lo; ++x) PutColour(dst + 4 * (x - 1), edge);
-      for (int64_t x = lo; x <= hi; ++x) PutColour(dst + 4 * (x - 1), Load32(src + 4 * (x - 1 + sh.d)));
-      for (int64_t x = std::max<int64_t>(hi + 1, 1); x <= w; ++x) PutColour(dst + 4 * (x - 1), edge);
-    } else {
-      for (int32_t x = 1; x <= w; ++x) {
-        const int32_t k = SourceOf(sh, x, w);
-        PutColour(dst + 4 * static_cast<size_t>(x - 1), k ? Load32(src + 4 * static_cast<size_t>(k - 1)) : edge);
+  // The shift of a row carries over from the row before only for a mode that computes none.
+  std::vector<double> shifts(static_cast<size_t>(h) + 1);
+  double carried = 0.0;
+  for (int32_t y = 1; y <= h; ++y) shifts[y] = carried = ShiftOf(y, f, amplitude, mode, carried);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      const double s = shifts[y];
+      const LineShift sh = MakeShift(s);
+      uint8_t* dst = buf.Row(y);
+      const uint8_t* src = buf.Row2(y);
+      const uint32_t edge = Load32(src + 4 * static_cast<size_t>(s < 0 ? w - 1 : 0));
+      if (sh.whole) {
+        // Targets whose source x + d lies in 1..w.
+        const int64_t lo = std::max<int64_t>(1, 1 - sh.d), hi = std::min<int64_t>(w, w - sh.d);
+        for (int64_t x = 1; x <= w && x < lo; ++x) PutColour(dst + 4 * (x - 1), edge);
+        for (int64_t x = lo; x <= hi; ++x) PutColour(dst + 4 * (x - 1), Load32(src + 4 * (x - 1 + sh.d)));
+        for (int64_t x = std::max<int64_t>(hi + 1, 1); x <= w; ++x) PutColour(dst + 4 * (x - 1), edge);
+      } else {
+        for (int32_t x = 1; x <= w; ++x) {
+          const int32_t k = SourceOf(sh, x, w);
+          PutColour(dst + 4 * static_cast<size_t>(x - 1), k ? Load32(src + 4 * static_cast<size_t>(k - 1)) : edge);
+        }
       }
     }
-  }
+  });
 }
 
 void WaveY(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) {
@@ -111,14 +118,16 @@ void WaveY(PixelBuffer& buf, int16_t amplitude, float& frequency, int16_t mode) 
     shifts[x - 1] = MakeShift(s);
     edges[x - 1] = Load32((s < 0 ? bottom : top) + 4 * static_cast<size_t>(x - 1));
   }
-  for (int32_t y = 1; y <= h; ++y) {
-    uint8_t* dst = buf.Row(y);
-    for (int32_t x = 1; x <= w; ++x) {
-      const int32_t k = SourceOf(shifts[x - 1], y, h);
-      PutColour(dst + 4 * static_cast<size_t>(x - 1),
-                k ? Load32(buf.Row2(k) + 4 * static_cast<size_t>(x - 1)) : edges[x - 1]);
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* dst = buf.Row(y);
+      for (int32_t x = 1; x <= w; ++x) {
+        const int32_t k = SourceOf(shifts[x - 1], y, h);
+        PutColour(dst + 4 * static_cast<size_t>(x - 1),
+                  k ? Load32(buf.Row2(k) + 4 * static_cast<size_t>(x - 1)) : edges[x - 1]);
+      }
     }
-  }
+  });
 }
 
 }  // namespace tw::effects

@@ -5,6 +5,8 @@
 #include <QTransform>
 #include <cmath>
 
+#include "platform/raster/FaceNames.h"
+
 namespace tw::text {
 namespace {
 
@@ -62,7 +64,7 @@ QImage AlignButtonPicture(int k, bool pressed) {
 QImage StyleButtonPicture(int style) {
   QImage img = Blank(16, kFace);
   QPainter p(&img);
-  QFont f(QStringLiteral("Serif"));
+  QFont f(raster::InstalledFamily(QStringLiteral("Serif")));
   f.setPixelSize(13);
   f.setBold(style == 0);
   f.setItalic(style == 1);

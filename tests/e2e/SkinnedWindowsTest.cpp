@@ -4,6 +4,10 @@
 #include "E2e.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -13,9 +17,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "DecorE2e.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "decor/CDC5.h"
+#include "patterns/Form15.h"
+#include "patterns/Form2.h"
 #include "platform/forms/Forms.h"
 #include "skin/ControlPictures.h"
 #include "skin/SkinLayer.h"
@@ -50,6 +57,103 @@ tw::text::CDC2& OpenTextFormSkinned() {
   EXPECT_TRUE(e2e::WaitFor([&] { return form.visible() && Skinned(form.window()); }));
   EXPECT_TRUE(e2e::WaitShown(form.Command1.widget()));
   return form;
+}
+
+// Opens the pattern designer from the main window's menu and the rosette form from the
+// designer's "古典图案", both by real clicks.
+tw::patterns::Form15& OpenRosettesFromTheDesigner() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
+  e2e::ClickMenu(QStringLiteral("图案"), QStringLiteral("制作图案"));
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  EXPECT_TRUE(e2e::WaitFor([&] { return designer.visible() && designer.window(); }));
+  EXPECT_TRUE(e2e::WaitShown(designer.window()));
+  EXPECT_FALSE(Skinned(designer.window())) << "nothing wears the skin before the rosette form";
+  e2e::Settle(150);
+  e2e::ClickButton(designer.Command17);
+  tw::patterns::Form15& rosettes = tw::patterns::RosetteForm();
+  EXPECT_TRUE(e2e::WaitFor([&] { return rosettes.visible() && rosettes.window(); }));
+  EXPECT_TRUE(e2e::WaitShown(rosettes.window()));
+  return rosettes;
+}
+
+// Every window below `window` carries the skin.
+bool AllSkinned(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (!w->isWindow() && w->window() == window && !Skinned(w)) return false;
+  return Skinned(window);
+}
+
+// The rosette form skins itself when it loads. Shown from the pattern designer it takes the
+// activation from it, so the designer wears the skin at once; the main window takes it when the
+// user turns to it, and a colour dialog opened from the designer wears it too. The designer's
+// controls keep working under the skin.
+TEST_F(ProgramTest, TheRosetteFormSpreadsTheSkinThroughTheProgram) {
+  tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  tw::app::CDC1& main = tw::app::Cdc1();
+  EXPECT_TRUE(AllSkinned(rosettes.window()));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }))
+      << "the designer gave its activation to the rosette form";
+  EXPECT_TRUE(AllSkinned(designer.window()));
+  EXPECT_FALSE(Skinned(main.window()));
+  e2e::Settle(150);
+  // A button of the designer shows the skin's face, not its own purple.
+  QWidget* redesign = designer.Command65.widget();
+  const QPoint middle(redesign->width() / 2, 3);
+  EXPECT_EQ(ScreenAt(redesign, middle), PictureAt(redesign, 0, middle));
+
+  // Its controls still answer real clicks: an option button is chosen alone, a button clicks.
+  e2e::ClickButton(designer.Option3);
+  ASSERT_TRUE(e2e::WaitFor([&] { return designer.Option3.value(); }));
+  EXPECT_FALSE(designer.Option1.value());
+  const auto before = designer.picOutput.backColor();
+  e2e::ClickButton(designer.Command65);
+  EXPECT_TRUE(e2e::WaitFor([&] { return designer.picOutput.backColor() != before; }));
+
+  // The colour dialog opened over the skinned designer wears the skin; Escape still cancels it.
+  bool dialogSkinned = false, driven = false;
+  e2e::DriveModalWidget<QColorDialog>([&](QColorDialog* dialog) {
+    dialogSkinned = AllSkinned(dialog);
+    e2e::Key("Escape");
+    driven = true;
+  });
+  const auto colour = designer.picOutput.backColor();
+  e2e::ClickButton(designer.Command6);
+  ASSERT_TRUE(e2e::WaitFor([&] { return driven && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(dialogSkinned);
+  EXPECT_EQ(designer.picOutput.backColor(), colour);
+
+  // The user turns to the main window: it takes the skin from the window it takes activation
+  // from.
+  QWidget* canvas = main.Pic1[0].widget();
+  e2e::Click(canvas, QPoint(20, 20));
+  EXPECT_TRUE(e2e::WaitFor([&] { return AllSkinned(main.window()); }));
+}
+
+// The save dialog of the skinned designer wears the skin and still takes a typed name: its
+// save button comes alive as the name is typed, and Return saves under that name.
+TEST_F(ProgramTest, ASkinnedSaveDialogTakesATypedNameAndReturn) {
+  OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  const QString path = folder.path() + QStringLiteral("/cell.bmp");
+  bool dialogSkinned = false, saveWasDisabled = false, saveCameAlive = false;
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog* dialog) {
+    dialogSkinned = AllSkinned(dialog);
+    QPushButton* save = nullptr;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+      if (!save) save = qobject_cast<QPushButton*>(box->buttons().value(0));
+    saveWasDisabled = save && !save->isEnabled() && Prop(save, "OLDSTATE") == 3;
+    e2e::Type(path);
+    saveCameAlive = save && save->isEnabled() && Prop(save, "OLDSTATE") == 0;
+    e2e::Key("Return");
+  });
+  e2e::ClickButton(designer.Command2);
+  ASSERT_TRUE(e2e::WaitFor([&] { return QFileInfo::exists(path); }));
+  EXPECT_TRUE(dialogSkinned);
+  EXPECT_TRUE(saveWasDisabled);
+  EXPECT_TRUE(saveCameAlive);
 }
 
 TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {
@@ -233,34 +337,57 @@ TEST_F(ProgramTest, SkinnedOptionButtonsKeepOneChosenUnderRealClicks) {
 }
 
 namespace {
-// The screenshots of the skinned windows for the documentation: written only when
-// TW_SCREENSHOT_DIR names a folder.
+// The screenshots of the skinned windows for the documentation, written only when
+// TW_SCREENSHOT_DIR names a folder: the whole program skinned from the rosette form as a user
+// gets there, the main window browsing the program's own folder.
 TEST_F(ProgramTest, SkinnedWindowsScreenshots) {
   const QString dir = qEnvironmentVariable("TW_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "TW_SCREENSHOT_DIR is not set";
-  tw::text::CDC2& form = OpenTextFormSkinned();
-  QWidget* merge = form.Command3.widget();
-  e2e::MoveTo(merge, QPoint(merge->width() / 2, merge->height() / 2));
-  e2e::WaitFor([&] { return Prop(merge, "TIMERID") == 0 && Prop(merge, "OLDSTATE") == 1; }, 4000);
-  e2e::Settle(300);
-  QImage screen = e2e::GrabScreen();
-  const QRect area = tw::app::Cdc1().window()->frameGeometry().united(form.window()->frameGeometry());
-  screen.copy(area).save(dir + QStringLiteral("/skinned-windows.png"));
+  tw::app::CDC1& main = tw::app::Cdc1();
+  main.Dir1.setPath(folder.path());
+  auto save = [&](QRect area, const char* name) {
+    e2e::Settle(300);
+    EXPECT_TRUE(e2e::GrabScreen().copy(area).save(dir + QLatin1Char('/') + QLatin1String(name)));
+  };
+  auto hover = [](QWidget* button) {
+    e2e::MoveTo(button, QPoint(button->width() / 2, button->height() / 2));
+    e2e::WaitFor([&] { return Prop(button, "TIMERID") == 0 && Prop(button, "OLDSTATE") == 1; }, 4000);
+  };
 
-  // The decoration dialog, opened modally from the skinned main window.
+  // The rosette form beside the designer, a rosette drawn, the mouse on a button.
+  tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  e2e::ClickButton(rosettes.cmdpaint);
+  hover(rosettes.Command1.widget());
+  save(designer.window()->frameGeometry().united(rosettes.window()->frameGeometry()),
+       "skinned-rosette-form.png");
+
+  // The designer closed, the main window turned to and the text form opened from it.
+  designer.Unload();
+  e2e::Click(main.Pic1[0].widget(), QPoint(20, 20));
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(main.window()); }));
+  QWidget* label = main.Label1.widget();
+  e2e::Click(label, QPoint(label->width() / 2, label->height() / 2));
+  tw::text::CDC2& form = tw::text::Cdc2();
+  ASSERT_TRUE(e2e::WaitFor([&] { return form.visible() && Skinned(form.window()); }));
+  ASSERT_TRUE(e2e::WaitShown(form.Command1.widget()));
+  hover(form.Command3.widget());
+  save(main.window()->frameGeometry().united(form.window()->frameGeometry()), "skinned-windows.png");
+
+  // A decoration dialog opened from the skinned main window's menu.
   form.Hide();
   tw::decor::CDC5& dialog = tw::decor::Cdc5();
   bool taken = false;
-  QTimer::singleShot(300, [&] {
-    e2e::WaitShown(dialog.window());
-    e2e::Settle(300);
-    EXPECT_TRUE(Skinned(dialog.window()));
-    e2e::GrabScreen().copy(dialog.window()->frameGeometry()).save(dir + QStringLiteral("/skinned-decoration-dialog.png"));
+  e2e::DriveWhenShown(dialog, [&] {
+    EXPECT_TRUE(AllSkinned(dialog.window()));
+    e2e::ClickButton(dialog.Option1[1]);
+    hover(dialog.Command3.widget());
+    save(dialog.window()->frameGeometry(), "skinned-decoration-dialog.png");
     taken = true;
-    dialog.Hide();
+    e2e::ClickButton(dialog.Command2);
   });
-  tw::app::Shared().DecorMode = 0;
-  dialog.Show(tw::forms::kModal);
-  EXPECT_TRUE(taken);
+  e2e::ClickMenu(QStringLiteral("背景"), QStringLiteral("渐变色背景"));
+  EXPECT_TRUE(e2e::WaitFor([&] { return taken && !dialog.visible(); }));
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // Forms: loading on first use, unload and reload, modal and modeless showing, Activate,
 // QueryUnload, geometry in twips.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ class Probe : public Form {
   Probe() : Form("Probe") {}
   Label Label1{this, "Label1"};
   CommandButton Command1{this, "Command1"};
-  int loads = 0, activates = 0, resizes = 0, unloads = 0;
+  int loads = 0, activates = 0, resizes = 0, unloads = 0, keyDowns = 0;
   int refuseQuery = 0;
   int lastMode = -1;
   int moduleState = 0;  // lives on across unloads
@@ -32,6 +34,7 @@ class Probe : public Form {
     if (onActivate) onActivate();
   }
   void Form_Resize() override { ++resizes; }
+  void Form_KeyDown(int&, int) override { ++keyDowns; }
   void Form_QueryUnload(int& cancel, int mode) override {
     lastMode = mode;
     cancel = refuseQuery;
@@ -334,4 +337,35 @@ TEST(FormLifecycle, WindowButtonsFollowControlBoxMinAndMax) {
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   f.Unload();
+}
+
+// A focused command button is chosen by Return and Enter as by the space bar, and the key goes
+// no further.
+TEST(FormLifecycle, ReturnChoosesTheFocusedCommandButton) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Probe f;
+    f.Show();
+    f.Command1.onClick = [&f] { f.Hide(); };
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Command1.widget(), &press);
+    EXPECT_FALSE(f.visible()) << key;
+    EXPECT_EQ(f.keyDowns, 0);
+    f.Unload();
+  }
+}
+
+// The window system may minimise a window whose form has no minimise button (some window
+// managers show the button all the same): the window comes straight back. A form with the
+// button stays minimised.
+TEST(FormLifecycle, OnlyAFormWithAMinimiseButtonStaysMinimised) {
+  for (bool minButton : {false, true}) {
+    Probe f;
+    f.Show();
+    f.setMinButton(minButton);
+    f.window()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window()->isMinimized(), minButton);
+    f.Unload();
+  }
 }

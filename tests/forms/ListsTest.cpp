@@ -101,6 +101,62 @@ TEST(Lists, SortedInsertionKeepsDuplicatesWithoutRegardToCase) {
   EXPECT_EQ(f.List1.newIndex(), 2);  // after its equals
 }
 
+// A batch of items lands where adding them one by one puts them: the same rows in the same
+// order (duplicates after their equals), the same NewIndex, the selection on the same item, the
+// item data of the rows already there, and the widget showing the rows.
+TEST(Lists, AddingManyAtOnceEqualsAddingThemOneByOne) {
+  struct Case {
+    const char* what;
+    bool sorted;
+    QStringList before;
+    int selected;
+    QStringList batch;
+  } cases[] = {
+      {"sorted, empty", true, {}, -1, {"Song", "arial", "Arial", "宋体", "Courier", "arial"}},
+      {"sorted, among rows", true, {"b", "B", "d"}, 2, {"a", "B", "c", "b", "e", "D"}},
+      {"sorted, selection first", true, {"m"}, 0, {"z", "a", "M"}},
+      {"unsorted", false, {"x", "y"}, 1, {"b", "a", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Browser one, many;
+    for (Browser* f : {&one, &many}) {
+      f->Show();
+      f->List1.setSorted(c.sorted);
+      f->Combo1.setSorted(c.sorted);
+      for (int i = 0; i < c.before.size(); ++i) {
+        f->List1.AddItem(c.before[i]);
+        f->Combo1.AddItem(c.before[i]);
+        f->List1.setItemData(f->List1.newIndex(), 100 + i);
+      }
+      if (c.selected >= 0) f->List1.setListIndex(c.selected);
+    }
+    for (const QString& item : c.batch) {
+      one.List1.AddItem(item);
+      one.Combo1.AddItem(item);
+    }
+    many.List1.AddItems(c.batch);
+    many.Combo1.AddItems(c.batch);
+    auto rows = [](ListControl& l) {
+      QStringList r;
+      for (int i = 0; i < l.listCount(); ++i) r << l.list(i) + "/" + QString::number(l.itemData(i));
+      return r;
+    };
+    EXPECT_EQ(rows(many.List1), rows(one.List1));
+    EXPECT_EQ(rows(many.Combo1), rows(one.Combo1));
+    EXPECT_EQ(many.List1.newIndex(), one.List1.newIndex());
+    EXPECT_EQ(many.List1.listIndex(), one.List1.listIndex());
+    auto* widget = many.List1.widget() ? static_cast<QListWidget*>(many.List1.widget()) : nullptr;
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->count(), many.List1.listCount());
+    for (int i = 0; i < widget->count(); ++i) EXPECT_EQ(widget->item(i)->text(), many.List1.list(i));
+    auto* combo = static_cast<QComboBox*>(many.Combo1.widget());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), many.Combo1.listCount());
+    for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i), many.Combo1.list(i));
+  }
+}
+
 TEST(Lists, ListIndexRaisesClickAndFollowsItsItem) {
   Browser f;
   for (int i = 0; i < 5; ++i) f.List1.AddItem(QString("row %1").arg(i));

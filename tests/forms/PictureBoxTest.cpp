@@ -85,6 +85,26 @@ TEST(PictureBox, ImageIsAnIndependentCopy) {
   EXPECT_EQ(f.Pic1.Point(3, 3), std::int32_t(kWhite));
 }
 
+// A picture that covers the box exactly is its image until either is drawn on: the image, its
+// copies and the picture share one block of pixels, and drawing parts them.
+TEST(PictureBox, ImageSharesAPictureOfItsSizeUntilDrawnOn) {
+  Canvas f;
+  f.Pic1.setPicture(Solid(20, 10, kGreen));
+  const QImage picture = f.Pic1.picture();
+  const QImage image = f.Pic1.image();
+  EXPECT_EQ(image.constBits(), picture.constBits());
+  f.Pic1.PSet(2, 2, kRed);
+  EXPECT_EQ(At(f.Pic1.image(), 2, 2), kRed);
+  EXPECT_EQ(At(f.Pic1.picture(), 2, 2), kGreen);
+  EXPECT_EQ(At(image, 2, 2), kGreen);
+  f.Pic1.Cls();
+  EXPECT_EQ(f.Pic1.image().constBits(), f.Pic1.picture().constBits());
+  // A smaller picture is composed over the back colour.
+  f.Pic1.setPicture(Solid(5, 5, kGreen));
+  EXPECT_NE(f.Pic1.image().constBits(), f.Pic1.picture().constBits());
+  EXPECT_EQ(At(f.Pic1.image(), 6, 6), kWhite);
+}
+
 TEST(PictureBox, ResizingKeepsTheOverlapAndFillsNewAreaFromPictureThenBackColor) {
   Canvas f;
   f.Pic1.setPicture(Solid(25, 4, kGreen));

@@ -39,11 +39,10 @@ bool ReadPixels(forms::PictureBox& picture) {
 void WritePixels(forms::PictureBox& picture) {
   PixelBuffer& buffer = Mod2().buffer;
   if (buffer.loaded()) {
-    QImage bitmap = picture.picture();
-    if (bitmap.width() == buffer.W() && bitmap.height() == buffer.H()) {
-      buffer.Store(bitmap);
-      picture.setPicture(bitmap);
-    }
+    const QSize size = picture.picture().size();
+    // The working copy becomes the background picture as it stands: every byte of it is
+    // what a write into the old picture would leave there.
+    if (size.width() == buffer.W() && size.height() == buffer.H()) picture.setPicture(buffer.TakeWorking());
   }
   buffer.Shrink();
 }

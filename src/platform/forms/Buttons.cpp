@@ -1,6 +1,7 @@
 #include "platform/forms/Buttons.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -40,6 +41,26 @@ void ButtonBase::setFontBold(bool b) { touch(); look_.font.bold = b; applyLook()
 
 // ------------------------------------------------------------------ command button
 
+namespace {
+
+// A command button that has the focus is chosen by Return (or Enter) as well as by the space
+// bar; the key goes no further.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      if (!e->isAutoRepeat()) click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
+}  // namespace
+
 void CommandButton::resetState() {
   ButtonBase::resetState();
   style_ = 0;
@@ -51,7 +72,7 @@ void CommandButton::copyFrom(const Control& o) {
   style_ = b.style_;
 }
 QWidget* CommandButton::createWidget(QWidget* parent) {
-  auto* b = new QPushButton(parent);
+  auto* b = new PushButton(parent);
   QObject::connect(b, &QPushButton::clicked, bridge(), [this, b] {
     if (widget_ == b) userClick();
   });

@@ -16,6 +16,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Menu.h"
+#include "platform/raster/FaceNames.h"
 
 namespace tw::forms {
 namespace {
@@ -72,6 +73,12 @@ QFont MenuBarFont(const QFont& base, const QStringList& captions) {
   int px = QFontInfo(f).pixelSize();
   while (px > 6 && tallest(f) > kMenuBarHeight - 2) f.setPixelSize(--px);
   return f;
+}
+
+// The text of the window's title bar. An empty caption shows no text; Qt would put the
+// program's name there instead, so it is given a blank.
+QString TitleText(const QString& caption) {
+  return caption.isEmpty() ? QStringLiteral(" ") : caption;
 }
 
 }  // namespace
@@ -297,12 +304,27 @@ QWidget* Form::clientWidget() {
   return window_->client();
 }
 
+// The application's default font names its family as the desktop does ("Sans Serif"); it is
+// given the installed family that name stands for, once, before the first window is made, so
+// that every widget's own font resolves at once.
+static void UseInstalledDefaultFamily() {
+  static bool done = false;
+  if (done || !qApp) return;
+  done = true;
+  QFont f = QApplication::font();
+  const QString family = raster::InstalledFamily(f.family());
+  if (family == f.family()) return;
+  f.setFamily(family);
+  QApplication::setFont(f);
+}
+
 void Form::realizeWindow() {
   if (window_) return;
   appliedPos_ = QPoint(INT_MIN, INT_MIN);
   appliedSize_ = QSize();
+  UseInstalledDefaultFamily();
   window_ = new FormWindow(this);
-  window_->setWindowTitle(caption_);
+  window_->setWindowTitle(TitleText(caption_));
   applyWindowFlags();
   rebuildMenuBar();
   applyWindowGeometry();
@@ -467,7 +489,7 @@ QString Form::caption() const { touchForm(); return caption_; }
 void Form::setCaption(const QString& c) {
   touchForm();
   caption_ = c;
-  if (window_) window_->setWindowTitle(c);
+  if (window_) window_->setWindowTitle(TitleText(c));
 }
 double Form::left() const { touchForm(); return left_; }
 double Form::top() const { touchForm(); return top_; }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/forms/EventBridge.h"
 #include "platform/forms/Form.h"
@@ -72,15 +73,23 @@ void FormWindow::closeEvent(QCloseEvent* e) {
   if (form_) form_->userClose();
 }
 
+// A window manager may offer a minimise button that the form does not have. A form without one
+// goes back on the screen at once: nothing else could bring it back, and a modal one would leave
+// the program waiting behind a window that cannot be reached.
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !form_) return;
+  if ((windowState() & Qt::WindowMinimized) && !form_->minButton()) {
+    QTimer::singleShot(0, this, [this] {
+      if (form_ && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    });
+  }
+  if (!applying) form_->windowChangedByUser();
+}
+
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (!form_ || applying) return;
-  form_->windowChangedByUser();
-}
-
-void FormWindow::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() != QEvent::WindowStateChange || !form_ || applying) return;
   form_->windowChangedByUser();
 }
 

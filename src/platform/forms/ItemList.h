@@ -17,6 +17,10 @@ class ItemList {
   // Inserts at `index` (−1: at the end, or in sorted position when sorted) and returns the
   // position (the NewIndex). Error 5 for an index outside 0 … count.
   int add(const QString& text, int index, bool sorted);
+  // Adds every text as add(text, −1, sorted) would one after the other, in one pass. Returns
+  // the position of the last text added; `follow`, a position before the call (−1: none),
+  // becomes that item's position after it.
+  int addAll(const std::vector<QString>& texts, bool sorted, int& follow);
   void remove(int index);  // error 5 outside 0 … count − 1
   void clear() { items_.clear(); }
   int count() const { return int(items_.size()); }

@@ -9,7 +9,16 @@
 #include "platform/forms/RowListWidget.h"
 
 namespace tw::forms {
+namespace {
 
+QStringList Texts(const ItemList& items) {
+  QStringList texts;
+  texts.reserve(items.count());
+  for (int i = 0; i < items.count(); ++i) texts << items.at(i).text;
+  return texts;
+}
+
+}  // namespace
 
 // ------------------------------------------------------------------ common
 
@@ -33,6 +42,15 @@ void ListControl::AddItem(const QString& item, int index) {
   ls_.newIndex = at;
   if (ls_.listIndex >= at) ++ls_.listIndex;
   syncRow(RowChange::Inserted, at);
+}
+
+void ListControl::AddItems(const QStringList& items) {
+  touch();
+  if (items.isEmpty()) return;
+  int selected = ls_.listIndex;
+  ls_.newIndex = ls_.items.addAll(std::vector<QString>(items.begin(), items.end()), ls_.sorted, selected);
+  ls_.listIndex = selected;
+  syncWidget();
 }
 
 void ListControl::RemoveItem(int index) {
@@ -158,7 +176,7 @@ void ListBox::syncWidget() {
   syncing_ = true;
   if (w->count() != ls_.items.count()) {
     w->clear();
-    for (int i = 0; i < ls_.items.count(); ++i) w->addItem(ls_.items.at(i).text);
+    w->addItems(Texts(ls_.items));
   } else {
     for (int i = 0; i < ls_.items.count(); ++i) w->item(i)->setText(ls_.items.at(i).text);
   }
@@ -249,7 +267,7 @@ void ComboBox::syncWidget() {
   w->setEditable(style_ != 2);
   if (w->count() != ls_.items.count()) {
     w->clear();
-    for (int i = 0; i < ls_.items.count(); ++i) w->addItem(ls_.items.at(i).text);
+    w->addItems(Texts(ls_.items));
   } else {
     for (int i = 0; i < ls_.items.count(); ++i) w->setItemText(i, ls_.items.at(i).text);
   }

@@ -21,6 +21,8 @@ namespace tw::forms {
 class ListControl : public Control {
  public:
   void AddItem(const QString& item, int index = -1);
+  // AddItem(item) for every item in turn, with one update of the widget: long lists fill fast.
+  void AddItems(const QStringList& items);
   void RemoveItem(int index);
   void Clear();
   int listCount() const;

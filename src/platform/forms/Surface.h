@@ -7,7 +7,8 @@
 //   puts CurrentX/CurrentY at 0.
 // - setPicture replaces the picture and clears the drawing; an autosized picture box takes the
 //   picture's size; an empty picture keeps the size and shows BackColor.
-// - image() is an independent copy.
+// - image() is an independent copy (implicitly shared: it costs no memory until either it
+//   or the surface is drawn on).
 // - Resizing keeps the overlapping part of the drawing; new area shows the picture or, past
 //   it, BackColor.
 // - setBackColor clears the drawing (the new colour shows where the picture does not reach).

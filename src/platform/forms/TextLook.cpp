@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tw::forms {
 
@@ -12,8 +13,25 @@ QStringList CaptionLines(const QString& caption) {
   return caption.split(kBreak);
 }
 
+namespace {
+
+// Metrics of the fonts captions are measured in, made once per font: the program measures a
+// few fonts many times (every label fits its caption on each change).
+const QFontMetricsF& MetricsOf(const StdFont& font) {
+  static std::unordered_map<QString, QFontMetricsF> cache;
+  const QString key = font.name + QLatin1Char('|') + QString::number(double(font.size)) + QLatin1Char('|') +
+                      QString::number(int(font.bold) | int(font.italic) << 1 | int(font.underline) << 2 |
+                                      int(font.strikethrough) << 3) +
+                      QLatin1Char('|') + QString::number(font.charset);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= 256) cache.clear();
+  return cache.emplace(key, QFontMetricsF(font.toQFont())).first->second;
+}
+
+}  // namespace
+
 QSizeF CaptionSize(const QString& caption, const StdFont& font, double wrapWidth) {
-  const QFontMetricsF fm(font.toQFont());
+  const QFontMetricsF& fm = MetricsOf(font);
   if (caption.isEmpty()) return {0, std::ceil(fm.height())};
   if (wrapWidth > 0) {
     const QRectF r = fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), Qt::TextWordWrap,

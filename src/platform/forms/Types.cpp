@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/raster/Faces.h"
+#include "platform/raster/FaceNames.h"
 
 namespace tw::forms {
 namespace {
@@ -60,8 +60,7 @@ double UnitsPerPixel(int scaleMode) {
 }
 
 QFont StdFont::toQFont() const {
-  raster::UseFaceSubstitutes();
-  QFont f(name);
+  QFont f(raster::InstalledFamily(name));
   f.setPointSizeF(size > 0 ? double(size) : 1.0);
   f.setBold(bold);
   f.setItalic(italic);

@@ -2,10 +2,12 @@
 // constant-alpha blending and colour-keyed copies.
 #include "platform/raster/Blit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
+#include "platform/core/Workers.h"
 #include "platform/raster/Halftone.h"
 #include "platform/raster/Internal.h"
 
@@ -116,17 +118,23 @@ QImage Resample(const QImage& src, Extent sxe, Extent sye, int w, int h, bool mi
       const int k = sxe.start + int((2LL * (mirrorX ? w - 1 - ii : ii) + 1) * sw / (2LL * w));
       cols[std::size_t(i)] = (k >= 0 && k < src.width()) ? k : -1;
     }
-    for (int j = 0; j < window.height(); ++j) {
-      const int jj = window.y() + j;
-      const int r = sye.start + int((2LL * (mirrorY ? h - 1 - jj : jj) + 1) * sh / (2LL * h));
-      auto* orow = reinterpret_cast<std::uint32_t*>(out.scanLine(j));
-      if (r < 0 || r >= src.height()) { std::fill(orow, orow + window.width(), 0u); continue; }
-      const std::uint32_t* srow = RowPtr(src, r);
-      for (int i = 0; i < window.width(); ++i) {
-        const int k = cols[std::size_t(i)];
-        orow[i] = k < 0 ? 0u : (srow[k] | kOpaque);
+    // Rows on their own threads: each is a pick of source pixels.
+    uchar* outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    const int ww = window.width();
+    ForRanges(window.height(), std::max(1, 16384 / std::max(1, ww)), [&](int64_t j0, int64_t j1) {
+      for (int j = int(j0); j < int(j1); ++j) {
+        const int jj = window.y() + j;
+        const int r = sye.start + int((2LL * (mirrorY ? h - 1 - jj : jj) + 1) * sh / (2LL * h));
+        auto* orow = reinterpret_cast<std::uint32_t*>(outBits + outStride * j);
+        if (r < 0 || r >= src.height()) { std::fill(orow, orow + ww, 0u); continue; }
+        const std::uint32_t* srow = RowPtr(src, r);
+        for (int i = 0; i < ww; ++i) {
+          const int k = cols[std::size_t(i)];
+          orow[i] = k < 0 ? 0u : (srow[k] | kOpaque);
+        }
       }
-    }
+    });
     return out;
   }
   return HalftoneResample(src, sxe.start, sw, sye.start, sh, w, h, mirrorX, mirrorY, window);

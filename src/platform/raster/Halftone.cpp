@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/Workers.h"
 #include "platform/raster/Internal.h"
 
 namespace tw::raster {
@@ -121,110 +122,116 @@ void SumRow(const std::uint32_t* srow, const Taps& cols, int w, HT* out) {
 // half its weight.
 template <class HT, class ST>
 void Resample(const QImage& src, const Taps& cols, const Taps& rows, int w, int h, QImage& out) {
-  // Row sums of the source rows in use. The first and last rows of a destination row are kept
-  // for its neighbours (that is all the rows two destination rows can share); the others are
-  // summed into a scratch row.
-  struct Kept {
-    int row = -1;
-    std::vector<HT> sums;
-  };
-  const std::size_t n3 = std::size_t(w) * 3;
-  std::array<Kept, 4> kept;
-  for (Kept& k : kept) k.sums.resize(n3);
-  std::vector<HT> scratch(n3);
-  std::vector<ST> acc(n3);
-
   std::vector<double> colInverse(static_cast<std::size_t>(w));
   for (int i = 0; i < w; ++i) {
     const std::uint64_t t = cols.total[std::size_t(i)];
     colInverse[std::size_t(i)] = t ? 1.0 / double(t) : 0.0;
   }
+  // Bands of destination rows on their own threads: a row's pixels come from its source rows
+  // alone, whichever rows were summed before it.
+  const int64_t grain = std::max<int64_t>(1, 16384 / std::max(1, w));
+  uchar* outBits = out.bits();
+  const qsizetype outStride = out.bytesPerLine();
+  ForRanges(h, grain, [&](int64_t bandBegin, int64_t bandEnd) {
+    // Row sums of the source rows in use. The first and last rows of a destination row are kept
+    // for its neighbours (that is all the rows two destination rows can share); the others are
+    // summed into a scratch row.
+    struct Kept {
+      int row = -1;
+      std::vector<HT> sums;
+    };
+    const std::size_t n3 = std::size_t(w) * 3;
+    std::array<Kept, 4> kept;
+    for (Kept& k : kept) k.sums.resize(n3);
+    std::vector<HT> scratch(n3);
+    std::vector<ST> acc(n3);
 
-  for (int j = 0; j < h; ++j) {
-    auto* orow = reinterpret_cast<std::uint32_t*>(out.scanLine(j));
-    const int count = rows.count[std::size_t(j)];
-    if (count == 0) {
-      std::fill(orow, orow + w, 0u);
-      continue;
-    }
-    const std::size_t base = std::size_t(j) * std::size_t(rows.stride);
-    const int first = rows.index[base], last = rows.index[base + std::size_t(count) - 1];
-    const int lowRow = std::min(first, last), highRow = std::max(first, last);
-    for (int t = 0; t < count; ++t) {
-      const int r = rows.index[base + std::size_t(t)];
-      const HT* sums = nullptr;
-      for (const Kept& k : kept)
-        if (k.row == r) sums = k.sums.data();
-      if (!sums) {
-        HT* into = scratch.data();
-        if (r == first || r == last) {
-          // A place whose row this destination row does not use.
-          for (Kept& k : kept) {
-            if (k.row < lowRow || k.row > highRow) {
-              k.row = r;
-              into = k.sums.data();
-              break;
+    for (int j = int(bandBegin); j < int(bandEnd); ++j) {
+      auto* orow = reinterpret_cast<std::uint32_t*>(outBits + outStride * j);
+      const int count = rows.count[std::size_t(j)];
+      if (count == 0) {
+        std::fill(orow, orow + w, 0u);
+        continue;
+      }
+      const std::size_t base = std::size_t(j) * std::size_t(rows.stride);
+      const int first = rows.index[base], last = rows.index[base + std::size_t(count) - 1];
+      const int lowRow = std::min(first, last), highRow = std::max(first, last);
+      for (int t = 0; t < count; ++t) {
+        const int r = rows.index[base + std::size_t(t)];
+        const HT* sums = nullptr;
+        for (const Kept& k : kept)
+          if (k.row == r) sums = k.sums.data();
+        if (!sums) {
+          HT* into = scratch.data();
+          if (r == first || r == last) {
+            // A place whose row this destination row does not use.
+            for (Kept& k : kept) {
+              if (k.row < lowRow || k.row > highRow) {
+                k.row = r;
+                into = k.sums.data();
+                break;
+              }
             }
           }
+          SumRow(RowPtr(src, r), cols, w, into);
+          sums = into;
         }
-        SumRow(RowPtr(src, r), cols, w, into);
-        sums = into;
+        const ST rw = rows.weight[base + std::size_t(t)];
+        if (t == 0) {
+          for (std::size_t x = 0; x < n3; ++x) acc[x] = ST(sums[x]) * rw;
+        } else {
+          for (std::size_t x = 0; x < n3; ++x) acc[x] += ST(sums[x]) * rw;
+        }
       }
-      const ST rw = rows.weight[base + std::size_t(t)];
-      if (t == 0) {
-        for (std::size_t x = 0; x < n3; ++x) acc[x] = ST(sums[x]) * rw;
-      } else {
-        for (std::size_t x = 0; x < n3; ++x) acc[x] += ST(sums[x]) * rw;
+      const std::uint64_t rowTotal = rows.total[std::size_t(j)];
+      if constexpr (sizeof(ST) == 4) {
+        // Numerators below 2^32: q = n * floor(2^32 / W) / 2^32 is the quotient or one less.
+        std::uint64_t lastWeight = 0, reciprocal = 0;
+        for (int i = 0; i < w; ++i) {
+          const std::uint64_t weight = cols.total[std::size_t(i)] * rowTotal;
+          if (weight == 0) {
+            orow[i] = 0;
+            continue;
+          }
+          if (weight != lastWeight) {
+            lastWeight = weight;
+            reciprocal = (std::uint64_t(1) << 32) / weight;
+          }
+          const std::uint64_t half = weight / 2;
+          const ST* a = acc.data() + std::size_t(i) * 3;
+          std::uint32_t ch[3];
+          for (int c = 0; c < 3; ++c) {
+            const std::uint64_t num = std::uint64_t(a[c]) + half;
+            std::uint64_t q = (num * reciprocal) >> 32;
+            if ((q + 1) * weight <= num) ++q;
+            ch[c] = std::uint32_t(q);
+          }
+          orow[i] = 0xFF000000u | (ch[2] << 16) | (ch[1] << 8) | ch[0];
+        }
+        continue;
       }
-    }
-    const std::uint64_t rowTotal = rows.total[std::size_t(j)];
-    if constexpr (sizeof(ST) == 4) {
-      // Numerators below 2^32: q = n * floor(2^32 / W) / 2^32 is the quotient or one less.
-      std::uint64_t lastWeight = 0, reciprocal = 0;
+      const double rowInverse = 1.0 / double(rowTotal);
       for (int i = 0; i < w; ++i) {
         const std::uint64_t weight = cols.total[std::size_t(i)] * rowTotal;
         if (weight == 0) {
           orow[i] = 0;
           continue;
         }
-        if (weight != lastWeight) {
-          lastWeight = weight;
-          reciprocal = (std::uint64_t(1) << 32) / weight;
-        }
         const std::uint64_t half = weight / 2;
-        const ST* a = acc.data() + std::size_t(i) * 3;
+        const double inverse = colInverse[std::size_t(i)] * rowInverse;
         std::uint32_t ch[3];
         for (int c = 0; c < 3; ++c) {
-          const std::uint64_t num = std::uint64_t(a[c]) + half;
-          std::uint64_t q = (num * reciprocal) >> 32;
-          if ((q + 1) * weight <= num) ++q;
+          const std::uint64_t num = std::uint64_t(acc[std::size_t(i) * 3 + std::size_t(c)]) + half;
+          // An estimate within one of the quotient (below 256), then made exact.
+          std::uint64_t q = std::uint64_t(double(num) * inverse);
+          if (q * weight > num) --q;
+          else if ((q + 1) * weight <= num) ++q;
           ch[c] = std::uint32_t(q);
         }
         orow[i] = 0xFF000000u | (ch[2] << 16) | (ch[1] << 8) | ch[0];
       }
-      continue;
     }
-    const double rowInverse = 1.0 / double(rowTotal);
-    for (int i = 0; i < w; ++i) {
-      const std::uint64_t weight = cols.total[std::size_t(i)] * rowTotal;
-      if (weight == 0) {
-        orow[i] = 0;
-        continue;
-      }
-      const std::uint64_t half = weight / 2;
-      const double inverse = colInverse[std::size_t(i)] * rowInverse;
-      std::uint32_t ch[3];
-      for (int c = 0; c < 3; ++c) {
-        const std::uint64_t num = std::uint64_t(acc[std::size_t(i) * 3 + std::size_t(c)]) + half;
-        // An estimate within one of the quotient (below 256), then made exact.
-        std::uint64_t q = std::uint64_t(double(num) * inverse);
-        if (q * weight > num) --q;
-        else if ((q + 1) * weight <= num) ++q;
-        ch[c] = std::uint32_t(q);
-      }
-      orow[i] = 0xFF000000u | (ch[2] << 16) | (ch[1] << 8) | ch[0];
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/raster/Objects.h"
 
-#include "platform/raster/Faces.h"
-
 #include <QFontMetricsF>
 #include <cmath>
+
+#include "platform/raster/FaceNames.h"
 
 namespace tw::raster {
 
@@ -16,8 +16,7 @@ int PointsToLogHeight(double points) {
 }
 
 QFont ToQFont(const FontRecord& font) {
-  UseFaceSubstitutes();
-  QFont f(font.faceName.isEmpty() ? QFont().family() : font.faceName);
+  QFont f(InstalledFamily(font.faceName.isEmpty() ? QFont().family() : font.faceName));
   f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
   f.setHintingPreference(QFont::PreferFullHinting);
   f.setWeight(QFont::Weight(std::clamp(font.weight <= 0 ? 400 : font.weight, 1, 1000)));

@@ -1,0 +1,154 @@
+#include "platform/core/Workers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tw {
+namespace {
+
+int MachineCount() {
+  if (const char* env = std::getenv("ORNAVEL_THREADS")) {
+    char* end = nullptr;
+    const long n = std::strtol(env, &end, 10);
+    if (end != env && *end == '\0' && n >= 1 && n <= 256) return static_cast<int>(n);
+  }
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw == 0 ? 1 : static_cast<int>(std::min(hw, 256u));
+}
+
+thread_local bool t_inJob = false;
+
+// Workers sleep until a job is posted, then take parts until none is left.
+class Pool {
+ public:
+  ~Pool() { Resize(0); }
+
+  int count() {
+    std::lock_guard lock(jobMutex_);
+    if (count_ == 0) count_ = MachineCount();
+    return count_;
+  }
+
+  void setCount(int n) {
+    std::lock_guard lock(jobMutex_);
+    count_ = n > 0 ? n : MachineCount();
+  }
+
+  void Run(int parts, const std::function<void(int)>& part) {
+    if (parts <= 0) return;
+    if (parts == 1 || t_inJob) {
+      for (int i = 0; i < parts; ++i) part(i);
+      return;
+    }
+    std::unique_lock jobLock(jobMutex_);
+    if (count_ == 0) count_ = MachineCount();
+    const int helpers = std::min(count_, parts) - 1;
+    if (helpers <= 0) {
+      jobLock.unlock();
+      t_inJob = true;
+      for (int i = 0; i < parts; ++i) part(i);
+      t_inJob = false;
+      return;
+    }
+    if (static_cast<int>(threads_.size()) < helpers) Resize(helpers);
+    {
+      std::lock_guard lock(mutex_);
+      part_ = &part;
+      parts_ = parts;
+      next_.store(0);
+      active_ = helpers;
+      helpersWanted_ = helpers;
+      ++generation_;
+    }
+    wake_.notify_all();
+    t_inJob = true;
+    Work();
+    t_inJob = false;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return active_ == 0; });
+    part_ = nullptr;
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      const int i = next_.fetch_add(1);
+      if (i >= parts_) return;
+      (*part_)(i);
+    }
+  }
+
+  void Loop(int index) {
+    t_inJob = true;
+    uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || (generation_ != seen && index < helpersWanted_); });
+        if (stop_) return;
+        seen = generation_;
+      }
+      Work();
+      std::lock_guard lock(mutex_);
+      if (--active_ == 0) done_.notify_one();
+    }
+  }
+
+  void Resize(int n) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    stop_ = false;
+    for (int i = 0; i < n; ++i) threads_.emplace_back([this, i] { Loop(i); });
+  }
+
+  std::mutex jobMutex_;  // one job at a time
+  int count_ = 0;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  bool stop_ = false;
+  uint64_t generation_ = 0;
+  int helpersWanted_ = 0;
+  int active_ = 0;
+  const std::function<void(int)>* part_ = nullptr;
+  int parts_ = 0;
+  std::atomic<int> next_{0};
+};
+
+Pool& ThePool() {
+  // Never destroyed: a worker must not be joined while static objects go away.
+  static Pool* pool = new Pool;
+  return *pool;
+}
+
+}  // namespace
+
+int WorkerCount() { return ThePool().count(); }
+void SetWorkerCount(int count) { ThePool().setCount(count); }
+
+void RunParts(int parts, const std::function<void(int)>& part) { ThePool().Run(parts, part); }
+
+int RangeCount(int64_t count, int64_t grain) {
+  if (count <= 0) return 0;
+  const int64_t byGrain = std::max<int64_t>(1, count / std::max<int64_t>(1, grain));
+  return static_cast<int>(std::min<int64_t>(byGrain, WorkerCount()));
+}
+
+int64_t RangeBegin(int64_t count, int ranges, int i) { return count * i / ranges; }
+
+void ForRanges(int64_t count, int64_t grain, const std::function<void(int64_t, int64_t)>& range) {
+  const int n = RangeCount(count, grain);
+  RunParts(n, [&](int i) { range(RangeBegin(count, n, i), RangeBegin(count, n, i + 1)); });
+}
+
+}  // namespace tw

@@ -121,6 +121,25 @@ struct WalkLog {
   std::set<QString> formsChecked;
 };
 
+void CloseAsAUser(QWidget* w, WalkLog& log);
+
+// Until `stop` turns true, closes every window that shows beyond `before`, one after another
+// (also those a key or click in one of them opens).
+void CloseWhatShows(std::set<QWidget*> before, WalkLog& log, std::shared_ptr<bool> stop) {
+  e2e::When([before, stop] { return *stop || NewWindowInFront(before); },
+            [before, &log, stop] {
+              if (*stop) return;
+              CloseAsAUser(NewWindowInFront(before), log);
+              CloseWhatShows(before, log, stop);
+            },
+            120000);
+}
+
+std::set<QWidget*> ShownNow() {
+  const std::vector<QWidget*> shown = e2e::ShownWindows();
+  return {shown.begin(), shown.end()};
+}
+
 // Closes one window as a user would and says how.
 void CloseAsAUser(QWidget* w, WalkLog& log) {
   auto gone = [w] { return !Shown(w); };
@@ -141,6 +160,13 @@ void CloseAsAUser(QWidget* w, WalkLog& log) {
     log.problems << e2e::ControlsCutOff(*form);
   }
   auto closed = [form, w] { return !form->visible() || !Shown(w); };
+  // What the keys and buttons open in turn is closed too.
+  auto inner = std::make_shared<bool>(false);
+  CloseWhatShows(ShownNow(), log, inner);
+  struct Stop {
+    std::shared_ptr<bool> flag;
+    ~Stop() { *flag = true; }
+  } stopInner{inner};
   for (const char* key : {"Escape", "Return"}) {
     e2e::Key(key);
     if (e2e::WaitFor(closed, 300)) return;
@@ -202,22 +228,11 @@ TEST_P(MenuWalk, EveryItemRunsAndWhatItOpensCloses) {
     SCOPED_TRACE(item.path.join(QStringLiteral(" > ")).toStdString());
     QElapsedTimer clock;
     clock.start();
-    std::set<QWidget*> before;
-    for (QWidget* w : e2e::ShownWindows()) before.insert(w);
+    const std::set<QWidget*> before = ShownNow();
 
     // Whatever shows while the item runs is closed, one window after another.
     auto stop = std::make_shared<bool>(false);
-    auto closer = std::make_shared<std::function<void()>>();
-    *closer = [&, stop, closer] {
-      e2e::When([&, stop] { return *stop || NewWindowInFront(before); },
-                [&, stop, closer] {
-                  if (*stop) return;
-                  CloseAsAUser(NewWindowInFront(before), log);
-                  (*closer)();
-                },
-                120000);
-    };
-    (*closer)();
+    CloseWhatShows(before, log, stop);
     const qsizetype problemsBefore = log.problems.size();
     ASSERT_TRUE(e2e::ChooseMenu(main.window(), item.path));
     if (item.name == QStringLiteral("退出")) {

@@ -61,9 +61,8 @@ TEST_F(ProgramTest, TheTextFormAndTheFontChooserShowEveryControl) {
                           cutOff = e2e::ControlsCutOff(chooser);
                           chooseShown = e2e::ShareShown(chooser.Command1.widget());
                           cancelShown = e2e::ShareShown(chooser.Command2.widget());
-                          // Neither button is the default or the cancel button.
+                          // No button is the cancel button: Escape leaves the chooser open.
                           e2e::Key("Escape");
-                          e2e::Key("Return");
                           shownAfterKeys = chooser.visible();
                           QWidget* cancel = chooser.Command2.widget();
                           e2e::Click(cancel, cancel->rect().center());

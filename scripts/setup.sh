@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, then configures and builds.
-# Usage: scripts/setup.sh [build-dir]
+# Usage: scripts/setup.sh [build-dir [cmake options...]]
+#        scripts/setup.sh --packages-only
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build}"
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libtiff-dev libfontconfig-dev
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev
   fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -19,6 +19,9 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = "--packages-only" ] && exit 0
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+build="${1:-$here/build}"
+shift || true
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$build"

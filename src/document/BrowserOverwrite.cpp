@@ -13,12 +13,13 @@ void CDC1::保存图片_Click() {
   // With no file selected nothing is written and nothing said.
   const QString path = document::BrowsedFilePath(*this);
   if (path.isEmpty()) return;
-  // BMP data whatever the extension (the browser reads pictures by content). The data goes
-  // through a temporary file renamed over the target, so a failed write leaves the file whole.
+  // BMP data whatever the extension (the browser reads pictures by content). The file is
+  // written whole or not at all, so a failed write leaves it as it was; the box says why.
   const codecs::WriteResult written =
       codecs::WritePicture(Pic1[Shared().CurLayer].image(), path, codecs::Format::Bmp);
   if (written.ok()) return;
-  services::MsgBox(QStringLiteral("图片文件未能保存:\r\n") + QDir::toNativeSeparators(path),
+  services::MsgBox(QStringLiteral("图片文件未能保存:\r\n") + QDir::toNativeSeparators(path) +
+                       QStringLiteral("\r\n") + written.message,
                    services::vbOKOnly + services::vbExclamation);
 }
 

@@ -3,9 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 #include "app/AppFolder.h"
 #include "app/CDC1.h"
@@ -21,6 +18,7 @@
 #include "platform/codecs/Codecs.h"
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/SafeWrite.h"
 #include "platform/services/CommonDialog.h"
 #include "platform/services/MessageBox.h"
 #include "text/CDC2.h"
@@ -140,32 +138,11 @@ void OpenProject(CDC1& f, int16_t layer) {
   sv::MsgBox(document::OpenedMessage(s.DocBaseName), sv::vbOKCancel + sv::vbDefaultButton1, kTitle);
 }
 
-// Renames `from` over `to` in one step (both in the same folder).
-bool ReplaceFile(const QString& from, const QString& to, QString* reason) {
-  std::error_code ec;
-  std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-  if (ec && reason) *reason = QString::fromStdString(ec.message());
-  return !ec;
-}
-
-// A free name beside the sidecar to write it under first. The name is only reserved while
-// it is chosen: the picture writer then creates the file as it creates any new file, with
-// the permissions a new file gets, not the owner-only ones of a temporary file.
-QString StagingName(const QString& sidecarPath, QString* reason) {
-  const QFileInfo sidecar(sidecarPath);
-  QTemporaryFile probe(sidecar.absolutePath() + QStringLiteral("/.") + sidecar.fileName() +
-                       QStringLiteral(".XXXXXX"));
-  if (!probe.open()) {
-    *reason = probe.errorString();
-    return {};
-  }
-  return probe.fileName();  // the probe removes its file when it goes
-}
-
-// Writes the document and its sidecar. The sidecar is first written beside its place under
-// a temporary name, then the document replaces the old one, then the sidecar does: a failure
-// before the document is replaced leaves both old files whole. A sidecar that replaces an
-// old one keeps the old one's permissions, as the document does.
+// Writes the document and its sidecar, both or neither. Each is written in full beside its
+// place under a temporary name; only when both are on the disk do they replace the old
+// pair, and should the second replacement fail the first gets its old file back. Any
+// failure leaves the old document and sidecar as they were and says so, naming the
+// document. A file that replaces an old one keeps the old one's permissions.
 void SaveProject(CDC1& f, int16_t layer) {
   SharedState& s = Shared();
   sv::CommonDialog& cd = text::Cdc2().CD1;
@@ -174,37 +151,21 @@ void SaveProject(CDC1& f, int16_t layer) {
   const QString path = cd.fileName();
   const QString sidecarPath = document::SidecarPath(path);
 
-  QString reason;
-  const QString staged = StagingName(sidecarPath, &reason);
-  if (staged.isEmpty()) {
-    ShowError(document::SaveFailedMessage(path, reason));
+  const codecs::EncodedPicture picture =
+      codecs::EncodePicture(f.Pic1[s.CurLayer].image(), codecs::Format::Bmp);
+  if (!picture.result.ok()) {
+    ShowError(document::SaveFailedMessage(path, picture.result.message, sidecarPath));
     return;
   }
-  // The staged sidecar goes on every path but the one that renames it into place.
-  struct RemoveStaged {
-    QString name;
-    ~RemoveStaged() {
-      if (!name.isEmpty()) QFile::remove(name);
-    }
-  } cleanup{staged};
-
-  const codecs::WriteResult picture =
-      codecs::WritePicture(f.Pic1[s.CurLayer].image(), staged, codecs::Format::Bmp);
-  if (!picture.ok()) {
-    ShowError(document::SaveFailedMessage(sidecarPath, picture.message));
-    return;
-  }
-  if (QFileInfo::exists(sidecarPath)) QFile::setPermissions(staged, QFileInfo(sidecarPath).permissions());
-  if (!document::SaveDocumentFile(path, document::LabelsToDocument(f), &reason)) {
-    ShowError(document::SaveFailedMessage(path, reason));
+  StagedFile documentFile(path), sidecarFile(sidecarPath);
+  FileWriteResult written = documentFile.write(document::WriteDocument(document::LabelsToDocument(f)));
+  if (written.ok()) written = sidecarFile.write(picture.bytes);
+  if (written.ok()) written = Commit({&sidecarFile, &documentFile});
+  if (!written.ok()) {
+    ShowError(document::SaveFailedMessage(path, written.description, written.path));
     return;
   }
   s.DocBaseName = document::SidecarStem(path);
-  if (!ReplaceFile(staged, sidecarPath, &reason)) {
-    ShowError(document::SaveFailedMessage(sidecarPath, reason));
-    return;
-  }
-  cleanup.name.clear();
   s.DocFileName = cd.fileTitle();
   f.Label4.setCaption(s.DocFileName);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <functional>
+
 #include "CodecsTestSupport.h"
+#include "DiskFull.h"
 #include "TestTemp.h"
 
 using namespace tw::codecs;
@@ -179,4 +182,40 @@ TEST(WritePicture, ASuccessfulWriteReplacesTheOldFile) {
   ASSERT_TRUE(WritePicture(twtest::FewColours(), path, Format::Bmp).ok());
   EXPECT_EQ(Compare(ReadPicture(path).image, twtest::FewColours()).max, 0);
   EXPECT_EQ(twtest::Entries(tmp.path()), QStringList{QStringLiteral("a.jpg")});
+}
+
+// A disk that fills up while the file is written: every format reports it, says the disk
+// is full, and leaves the old file byte for byte with nothing beside it.
+TEST(WritePicture, OnAFullDiskEveryFormatFailsAndKeepsTheOldFile) {
+  const Format formats[] = {Format::Bmp, Format::Jpeg, Format::Png, Format::Gif, Format::Tiff};
+  const QImage picture = twtest::Gradient(97, 61);
+  auto check = [&](const QString& folder, const std::function<WriteResult(const QString&, Format)>& write) {
+    const QString path = folder + QStringLiteral("/old.pic");
+    ASSERT_TRUE(twtest::WriteAll(path, QByteArray(1500, 'o')));
+    for (Format f : formats) {
+      SCOPED_TRACE(FormatName(f).toStdString());
+      const WriteResult w = write(path, f);
+      EXPECT_EQ(w.error, CodecError::WriteFailed);
+      EXPECT_EQ(w.fileError, 61);
+      EXPECT_TRUE(w.message.startsWith(QLatin1String("Disk full: "))) << w.message.toStdString();
+      EXPECT_EQ(twtest::ReadAll(path), QByteArray(1500, 'o'));
+      QStringList left = twtest::Entries(folder);
+      left.removeAll(QStringLiteral(".filler"));
+      EXPECT_EQ(left, QStringList{QStringLiteral("old.pic")});
+    }
+  };
+  {
+    twtest::TempFolder tmp;
+    check(tmp.path(), [&](const QString& path, Format f) {
+      const qsizetype size = EncodePicture(picture, f).bytes.size();
+      twtest::FileSizeLimit limit(rlim_t(size / 2));
+      return WritePicture(picture, path, f);
+    });
+  }
+  twtest::SmallDisk disk(64, 4096);
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  check(disk.path(), [&](const QString& path, Format f) {
+    EXPECT_GT(EncodePicture(picture, f).bytes.size(), disk.freeBytes()) << "the file does not fit";
+    return WritePicture(picture, path, f);
+  });
 }

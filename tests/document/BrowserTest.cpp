@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "../app/AppFixture.h"
+#include "DiskFull.h"
 #include "app/SharedState.h"
 #include "document/Browser.h"
 #include "document/PlacePicture.h"
@@ -435,8 +436,23 @@ TEST_F(BrowserTest, SavePictureFailuresLeaveTheFileWholeAndSaySo) {
   services.messages.Answer(sv::vbOK);
   f.保存图片_Click();
   ASSERT_EQ(services.messages.shown().size(), 2u);
+  EXPECT_TRUE(services.messages.last().prompt.endsWith(QStringLiteral("the name is taken by a folder")))
+      << services.messages.last().prompt.toStdString();
   EXPECT_TRUE(QFileInfo(file("c.jpg")).isDir());
   EXPECT_EQ(QDir(styles).entryList(QDir::Files).size(), 2);  // no temporary file left
+
+  // The disk fills up while the file is written.
+  Browse(f, QStringLiteral("a.bmp"));
+  services.messages.Answer(sv::vbOK);
+  {
+    twtest::FileSizeLimit limit(100);
+    f.保存图片_Click();
+  }
+  ASSERT_EQ(services.messages.shown().size(), 3u);
+  EXPECT_TRUE(services.messages.last().prompt.contains(QStringLiteral("Disk full: ")))
+      << services.messages.last().prompt.toStdString();
+  EXPECT_EQ(FileBytes(file("a.bmp")), before);
+  EXPECT_EQ(QDir(styles).entryList(QDir::Files).size(), 2);
 }
 
 // ------------------------------------------------------------------ bad picture files

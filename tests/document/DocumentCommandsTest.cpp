@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "../app/AppFixture.h"
+#include "DiskFull.h"
 #include "document/LabelsDocument.h"
 #include "document/model/SidecarPath.h"
 #include "document/model/TextItemDefaults.h"
@@ -572,3 +573,78 @@ TEST_F(DocumentCommandsTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
 }
 
 }  // namespace
+
+// The sidecar's name is taken by a folder: the document must not be replaced either, and
+// the box names the document and the sidecar.
+TEST_F(DocumentCommandsTest, ASidecarThatCannotTakeItsNameLeavesTheOldDocument) {
+  tw::app::CDC1& f = Begin();
+  const QString doc = Path(QStringLiteral("card.tqw"));
+  WriteBytes(doc, "old document");
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("card1.bmp")));
+  ScrambleAll();
+  services.dialogs.ChooseFile(doc);
+  services.messages.Answer(sv::vbOK);
+  f.menu(QStringLiteral("mnuSaveProject")).userClick();
+  ASSERT_EQ(services.messages.shown().size(), 1u);
+  const QString prompt = services.messages.last().prompt;
+  EXPECT_TRUE(prompt.contains(QStringLiteral(u"文件名: ") + QDir::toNativeSeparators(doc))) << prompt.toStdString();
+  EXPECT_TRUE(prompt.contains(QDir::toNativeSeparators(Path(QStringLiteral("card1.bmp")))));
+  EXPECT_TRUE(prompt.endsWith(QStringLiteral("the name is taken by a folder"))) << prompt.toStdString();
+  EXPECT_EQ(ReadBytes(doc), QByteArray("old document"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("card.tqw")});
+  EXPECT_TRUE(QDir(Path(QStringLiteral("card1.bmp"))).isEmpty());
+  EXPECT_EQ(Shared().DocBaseName, QString());
+  EXPECT_EQ(Shared().DocFileName, QStringLiteral("Qelnor图文文件.tqw"));
+}
+
+// The disk fills up while the document or the sidecar is written: the old pair stays byte
+// for byte, nothing is left beside it, and the box names the document and says the disk is
+// full.
+TEST_F(DocumentCommandsTest, ASaveOnAFullDiskLeavesTheOldPairWhole) {
+  tw::app::CDC1& f = Begin();
+  Mark(0);
+  const QString doc = Path(QStringLiteral("card.tqw")), sidecar = Path(QStringLiteral("card1.bmp"));
+  services.dialogs.ChooseFile(doc);
+  f.menu(QStringLiteral("mnuSaveProject")).userClick();
+  const QByteArray oldDoc = ReadBytes(doc), oldSidecar = ReadBytes(sidecar);
+  ASSERT_FALSE(oldDoc.isEmpty());
+  ASSERT_GT(oldSidecar.size(), oldDoc.size());
+  ScrambleAll();
+  Mark(0);
+  f.Pic1[0].Line(0, 0, 300, 200, 0x00FF00u, tw::forms::LineBox::BoxFill);
+
+  // Cut inside the document, just short of it, and inside the larger sidecar.
+  for (rlim_t cap : {rlim_t(0), rlim_t(4096), rlim_t(oldDoc.size() - 1), rlim_t(oldSidecar.size() / 2)}) {
+    SCOPED_TRACE(cap);
+    services.dialogs.ChooseFile(doc);
+    services.messages.Answer(sv::vbOK);
+    {
+      twtest::FileSizeLimit limit(cap);
+      f.menu(QStringLiteral("mnuSaveProject")).userClick();
+    }
+    const QString prompt = services.messages.last().prompt;
+    EXPECT_TRUE(prompt.contains(QStringLiteral(u"文件名: ") + QDir::toNativeSeparators(doc))) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Disk full: "))) << prompt.toStdString();
+    EXPECT_EQ(ReadBytes(doc), oldDoc);
+    EXPECT_EQ(ReadBytes(sidecar), oldSidecar);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+  }
+  EXPECT_EQ(services.messages.shown().size(), 4u);
+
+  // The same on a real disk with a few KB free.
+  twtest::SmallDisk disk(4096, 8 * 1024);
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  const QString smallDoc = disk.file(QStringLiteral("card.tqw")), smallSidecar = disk.file(QStringLiteral("card1.bmp"));
+  WriteBytes(smallDoc, oldDoc.left(2000));
+  WriteBytes(smallSidecar, "old sidecar");
+  services.dialogs.ChooseFile(smallDoc);
+  services.messages.Answer(sv::vbOK);
+  f.menu(QStringLiteral("mnuSaveProject")).userClick();
+  ASSERT_EQ(services.messages.shown().size(), 5u);
+  EXPECT_TRUE(services.messages.last().prompt.endsWith(QStringLiteral("Disk full: no room is left on the disk")))
+      << services.messages.last().prompt.toStdString();
+  EXPECT_EQ(ReadBytes(smallDoc), oldDoc.left(2000));
+  EXPECT_EQ(ReadBytes(smallSidecar), QByteArray("old sidecar"));
+  EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+}

@@ -1,8 +1,11 @@
 // The document file: exact bytes, round trip, rounding, text conversion and the reader's
 // behaviour on files that are cut short or hold what does not fit.
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "TestTemp.h"
 #include "document/model/DocumentFormat.h"
@@ -199,6 +202,14 @@ TEST(DocumentFormat, NumberLinesReadWithBlanksAroundThem) {
       {"\t7\t", 7, 0},     {"+3", 3, 0},       {" .5 ", 0.5, 0},  {"-.25", -0.25, 0},
       {"1.5E+1", 15, 0},   {"2e3", 2000, 0},   {"1E+15", 1e15, 0}, {"1e-400", 0, 0},
       {"1e400", 0, tw::kErrOverflow},
+      // Exponents too long for any integer type: the size still decides.
+      {"1e99999999999999999999", 0, tw::kErrOverflow},
+      {"11e99999999999999999999", 0, tw::kErrOverflow},
+      {"-123.5e+9223372036854775808", 0, tw::kErrOverflow},
+      {"0.001e99999999999999999999", 0, tw::kErrOverflow},
+      {"11e-99999999999999999999", 0, 0},
+      {"-9999999e-9223372036854775809", 0, 0},
+      {"0e99999999999999999999", 0, 0},
       {"abc", 0, tw::kErrTypeMismatch},   {"12abc", 0, tw::kErrTypeMismatch},
       {"1 2", 0, tw::kErrTypeMismatch},   {"-", 0, tw::kErrTypeMismatch},
       {".", 0, tw::kErrTypeMismatch},     {"1e", 0, tw::kErrTypeMismatch},
@@ -480,4 +491,37 @@ TEST(DocumentFormat, FilesThatCannotBeOpened) {
   EXPECT_EQ(t.at(1, 0).caption, QStringLiteral("line2"));
   EXPECT_EQ(t.at(1, 0).fontName, QStringLiteral("line4"));
   EXPECT_EQ(t.at(0, 0).fontSize, 12.0f);
+}
+
+// The fuzzer's regression corpus: documents that once misread stop at the line and with the
+// error they should; any other input reads whole or stops at a line with an error.
+TEST(DocumentFormat, TheFuzzCorpusReadsOrStopsCleanly) {
+  struct Expected { int line, error; };
+  const std::map<QString, Expected> expected = {
+      {QStringLiteral("exponent-past-any-integer.tqw"), {5, tw::kErrOverflow}},
+      {QStringLiteral("tiny-value-huge-negative-exponent.tqw"), {26, tw::kErrInputPastEnd}},
+      {QStringLiteral("cut-after-one-record.tqw"), {29, tw::kErrInputPastEnd}},
+  };
+  const QDir corpus(QStringLiteral(TW_TEST_DATA_DIR "/fuzz/document"));
+  const QStringList names = corpus.entryList(QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(corpus.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    DocumentText text = DefaultDocumentText();
+    const DocumentReadResult r = ReadDocument(file.readAll(), text);
+    if (const auto it = expected.find(name); it != expected.end()) {
+      EXPECT_EQ(r.line, it->second.line);
+      EXPECT_EQ(r.errorNumber, it->second.error);
+    } else if (!r.ok) {
+      EXPECT_GE(r.line, 1);
+      EXPECT_FALSE(r.description.isEmpty());
+    }
+  }
+  DocumentText text = DefaultDocumentText();
+  QFile tiny(corpus.filePath(QStringLiteral("tiny-value-huge-negative-exponent.tqw")));
+  ASSERT_TRUE(tiny.open(QIODevice::ReadOnly));
+  ReadDocument(tiny.readAll(), text);
+  EXPECT_EQ(text.at(0, 0).shadowOffX, 0.0) << "the tiny offset reads as 0";
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "DiskFull.h"
 #include "TestTemp.h"
 #include "document/export/CutdSave.h"
 #include "document/export/ExportFormat.h"
@@ -228,17 +229,58 @@ TEST(SavePic, FolderThatCannotBeWrittenGivesTheErrorBox) {
     {
       ExportServices e;
       SavePic(Gradient(), tmp.file(QStringLiteral("missing/a.") + QLatin1String(ext)), QLatin1String(ext));
-      ExpectErrorBox(e, 76, "Path not found");
+      ExpectErrorBox(e, 76, "Path not found: the folder does not exist");
     }
     ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("taken.") + QLatin1String(ext)));
     {
       ExportServices e;
       SavePic(Gradient(), tmp.file(QStringLiteral("taken.") + QLatin1String(ext)), QLatin1String(ext));
-      ExpectErrorBox(e, 75, "Path/File access error");
+      ExpectErrorBox(e, 75, "Path/File access error: the name is taken by a folder");
     }
     EXPECT_EQ(Entries(tmp.path()), QStringList{QStringLiteral("taken.") + QLatin1String(ext)});
     EXPECT_TRUE(Entries(tmp.file(QStringLiteral("taken.") + QLatin1String(ext))).isEmpty());
   }
+}
+
+// The disk fills up during the export: the error box says so, and the old file stays byte
+// for byte with nothing beside it.
+TEST(SavePic, AFullDiskGivesTheErrorBoxAndKeepsTheOldFile) {
+  QImage picture(100, 100, QImage::Format_RGB32);  // noise: no format packs it below 4 KB
+  quint32 seed = 1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) picture.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+  auto exportAll = [&](const QString& folder, auto&& write, const char* description) {
+    for (const char* ext : {"bmp", "png", "jpg", "gif", "tiff"}) {
+      SCOPED_TRACE(ext);
+      const QString path = folder + QStringLiteral("/old.") + QLatin1String(ext);
+      {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1500, 'o'));
+      }
+      ExportServices e;
+      write(path, QLatin1String(ext));
+      ExpectErrorBox(e, 61, description);
+      EXPECT_EQ(ReadAll(path), QByteArray(1500, 'o'));
+      QStringList left = Entries(folder);
+      left.removeAll(QStringLiteral(".filler"));
+      EXPECT_EQ(left, QStringList{QStringLiteral("old.") + QLatin1String(ext)});
+      QFile::remove(path);
+    }
+  };
+  twtest::TempFolder tmp;
+  exportAll(
+      tmp.path(),
+      [&](const QString& path, const QString& ext) {
+        twtest::FileSizeLimit limit(2000);
+        SavePic(picture, path, ext);
+      },
+      "Disk full: the file is larger than the disk allows");
+  twtest::SmallDisk disk(64, 2048);
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  exportAll(
+      disk.path(), [&](const QString& path, const QString& ext) { SavePic(picture, path, ext); },
+      "Disk full: no room is left on the disk");
 }
 
 // The encoders refuse these pictures part-way: the old file of the name stays as it was.

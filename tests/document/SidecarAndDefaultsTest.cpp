@@ -1,11 +1,9 @@
-// Sidecar names, the defaults of a text item, the whole-or-nothing file write and the
-// messages of the document commands.
+// Sidecar names, the defaults of a text item and the messages of the document commands.
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "TestTemp.h"
-#include "document/model/AtomicFile.h"
 #include "document/model/DocumentTexts.h"
 #include "document/model/SidecarPath.h"
 #include "document/model/TextItemDefaults.h"
@@ -72,32 +70,6 @@ TEST(TextItemDefaults, ResetValuesOfBothLayers) {
   EXPECT_EQ(DefaultDocFileName(), QStringLiteral(u"Qelnor图文文件.tqw"));
   EXPECT_THROW(DefaultTextItem(2, 0), std::out_of_range);
   EXPECT_THROW(DefaultTextItem(0, 50), std::out_of_range);
-}
-
-TEST(AtomicFile, ReplacesTheTargetWholeOrLeavesIt) {
-  twtest::TempFolder dir;
-  const QString path = dir.file(QStringLiteral(u"贺卡.tqw"));
-  ASSERT_TRUE(WriteFileAtomically(path, "old contents\r\n"));
-
-  // A reader holding the old file keeps seeing it: the new bytes went to another file
-  // that was renamed over the name.
-  QFile held(path);
-  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
-  ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));
-  EXPECT_EQ(held.readAll(), QByteArray("old contents\r\n"));
-  QFile now(path);
-  ASSERT_TRUE(now.open(QIODevice::ReadOnly));
-  EXPECT_EQ(now.readAll(), QByteArray("new\r\n"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
-
-  // Failures: a folder that does not exist, a folder in the target's place.
-  QString error;
-  EXPECT_FALSE(WriteFileAtomically(dir.file("missing/doc.tqw"), "x", &error));
-  EXPECT_FALSE(error.isEmpty());
-  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.tqw"));
-  EXPECT_FALSE(WriteFileAtomically(dir.file("taken.tqw"), "x"));
-  EXPECT_TRUE(QFileInfo(dir.file("taken.tqw")).isDir());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
 }
 
 TEST(DocumentTexts, MessagesNameTheFiles) {

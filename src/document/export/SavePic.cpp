@@ -1,7 +1,6 @@
 #include "document/export/SavePic.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <new>
 
 #include "document/export/ExportFormat.h"
@@ -44,14 +43,12 @@ void CheckEncoderParameters(codecs::Format format, int32_t quality, int32_t dept
   if (!ok) throw VbError(kErrInvalidCall);
 }
 
-VbError WriteError(const codecs::WriteResult& result, const QString& path) {
-  switch (result.error) {
-    case codecs::CodecError::TooLarge: return VbError(kErrOutOfMemory);
-    case codecs::CodecError::CannotOpen:
-      if (!QFileInfo(path).absoluteDir().exists()) return VbError(kErrPathNotFound);
-      [[fallthrough]];
-    default: return VbError(kErrPathFileAccess, "Path/File access error");
-  }
+// The run-time error of a failed write; a failure of the file system says what happened
+// (the disk is full, the folder is read-only, the name is taken by a folder).
+VbError WriteError(const codecs::WriteResult& result) {
+  if (result.error == codecs::CodecError::TooLarge) return VbError(kErrOutOfMemory);
+  if (result.fileError != 0) return VbError(result.fileError, result.message.toStdString());
+  return VbError(kErrPathFileAccess);
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ void SavePic(const QImage& picture, const QString& path, const QString& extensio
     if (!format) throw VbError(kErrSubscript);
     CheckEncoderParameters(*format, quality, depth, compression);
     const codecs::WriteResult written = codecs::WritePicture(picture, path, *format, quality);
-    if (!written.ok()) throw WriteError(written, path);
+    if (!written.ok()) throw WriteError(written);
     return;
   } catch (const VbError& error) {
     number = error.number();

@@ -20,9 +20,10 @@ inline constexpr int32_t kExportTiffCompression = 6;  // the encoder's "no compr
 // The screen's pointer shows the hourglass while it works and is set back to the default
 // before it returns or shows its box, on every path. A null or empty picture writes
 // nothing and says nothing. An unknown extension (error 9), encoder parameters the writer
-// cannot honour (error 5) and a failed write (75 cannot write there, 76 folder missing,
-// 7 out of memory) write nothing and end in the export error box (MsgBox, OK, information
-// icon, title "错误").
+// cannot honour (error 5) and a failed write (61 the disk is full, 70 the folder or disk is
+// read-only, 75 the name is taken by a folder, 76 the folder is missing, 7 out of memory;
+// the description says which) write nothing and end in the export error box (MsgBox, OK,
+// information icon, title "错误").
 void SavePic(const QImage& picture, const QString& path, const QString& extension,
              int32_t quality = kExportJpegQuality, int32_t depth = kExportTiffDepth,
              int32_t compression = kExportTiffCompression);
@@ -30,7 +31,5 @@ void SavePic(const QImage& picture, const QString& path, const QString& extensio
 // The export error box's text: "在保存图片的过程中发生错误:", two line breaks,
 // "错误号: " number, a line break, "错误描述: " description (CR LF line breaks).
 QString ExportErrorPrompt(int number, const QString& description);
-
-inline constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
 
 }  // namespace tw::document

@@ -8,11 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "document/model/AtomicFile.h"
 #include "document/model/DocumentNumbers.h"
 #include "document/model/GbkText.h"
 #include "platform/core/Error.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/SafeWrite.h"
 
 namespace tw::document {
 
@@ -197,7 +197,9 @@ QByteArray WriteDocument(const DocumentText& text) {
 }
 
 bool SaveDocumentFile(const QString& path, const DocumentText& text, QString* errorText) {
-  return WriteFileAtomically(path, WriteDocument(text), errorText);
+  const FileWriteResult written = WriteFileAtomically(path, WriteDocument(text));
+  if (!written.ok() && errorText) *errorText = written.description;
+  return written.ok();
 }
 
 DocumentReadResult ReadDocument(QIODevice& device, DocumentText& text) {

@@ -50,7 +50,8 @@ DocumentLine DescribeDocumentLine(int line);
 // (10.6 → 10, −3.5 → −4, 9.75 pt → 9).
 QByteArray WriteDocument(const DocumentText& text);
 
-// WriteDocument(text) written whole or not at all (see WriteFileAtomically).
+// WriteDocument(text) written whole or not at all (see WriteFileAtomically); on failure
+// `errorText` says what happened.
 bool SaveDocumentFile(const QString& path, const DocumentText& text, QString* errorText = nullptr);
 
 struct DocumentReadResult {

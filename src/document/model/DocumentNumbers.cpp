@@ -1,5 +1,6 @@
 #include "document/model/DocumentNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -54,11 +55,21 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The power of ten of the leading digit of a well-formed number text.
+// The power of ten of the leading digit of a well-formed number text whose value lies
+// outside a real's range. An exponent of any length saturates at a bound far beyond that
+// range instead of overflowing, so only its sign and size matter.
 long DecimalMagnitude(const std::string& text) {
+  constexpr long kBound = 1000000000L;
   const std::size_t ePos = text.find('e');
   const std::string mantissa = text.substr(0, ePos);
-  const long exponent = ePos == std::string::npos ? 0 : std::strtol(text.c_str() + ePos + 1, nullptr, 10);
+  long exponent = 0;
+  if (ePos != std::string::npos) {
+    std::size_t k = ePos + 1;
+    const bool negative = k < text.size() && text[k] == '-';
+    if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+    for (; k < text.size(); ++k) exponent = std::min(kBound, exponent * 10 + (text[k] - '0'));
+    if (negative) exponent = -exponent;
+  }
   const std::size_t point = mantissa.find('.');
   const std::string whole = mantissa.substr(0, point);
   const std::size_t firstWhole = whole.find_first_not_of("+-0");

@@ -17,9 +17,12 @@ QString OpenFailedMessage(const QString& documentPath, const DocumentReadResult&
   return text;
 }
 
-QString SaveFailedMessage(const QString& path, const QString& reason) {
-  return QStringLiteral(u"在保存图文文件的过程中发生错误:\r\n\r\n文件名: ") + QDir::toNativeSeparators(path) +
-         QStringLiteral(u"\r\n错误描述: ") + reason;
+QString SaveFailedMessage(const QString& documentPath, const QString& reason, const QString& failedPath) {
+  QString text = QStringLiteral(u"在保存图文文件的过程中发生错误:\r\n\r\n文件名: ") +
+                 QDir::toNativeSeparators(documentPath);
+  if (!failedPath.isEmpty() && QDir::cleanPath(failedPath) != QDir::cleanPath(documentPath))
+    text += QStringLiteral(u"\r\n位图文件: ") + QDir::toNativeSeparators(failedPath);
+  return text + QStringLiteral(u"\r\n错误描述: ") + reason;
 }
 
 }  // namespace tw::document

@@ -32,8 +32,10 @@ QString OpenedMessage(const QString& sidecarStem);
 // document and, when reading got that far, the line that failed.
 QString OpenFailedMessage(const QString& documentPath, const DocumentReadResult& result);
 
-// The error box of a save that failed (document or sidecar): names the file that could
-// not be written; the old file is left whole.
-QString SaveFailedMessage(const QString& path, const QString& reason);
+// The error box of a save that failed: names the document and, when the failure concerned
+// the sidecar (`failedPath` another file than the document), the sidecar too; the old
+// files are left whole.
+QString SaveFailedMessage(const QString& documentPath, const QString& reason,
+                          const QString& failedPath = {});
 
 }  // namespace tw::document

@@ -6,10 +6,10 @@
 // zero-sized or absurdly large picture is refused before anything half-read is passed
 // on. Transparent pixels (GIF, PNG) show white, the picture boxes' background.
 //
-// Writing encodes into a temporary file in the target's folder and renames it into
-// place, so a failed write leaves the old file whole and nothing behind. The format is
-// chosen by the caller, whatever the path's extension (the browsed ".jpg" file is
-// overwritten with BMP data).
+// Writing encodes into memory, then writes the file whole or not at all (see
+// WriteFileAtomically): a failed write, a full disk included, leaves the old file whole and
+// nothing behind. The format is chosen by the caller, whatever the path's extension (the
+// browsed ".jpg" file is overwritten with BMP data).
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -34,6 +34,14 @@ enum class CodecError {
 inline constexpr int kMaxSide = 16384;
 inline constexpr qint64 kMaxPixels = qint64(8192) * 8192;
 inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
+// Each scan of a JPEG is a pass over the whole picture, so a file of many tiny scans takes
+// far longer to decode than its size suggests. Encoders use at most a few dozen.
+inline constexpr int kMaxJpegScans = 100;
+// A JPEG of several scans keeps the coefficients of the whole picture while it decodes: a
+// progressive colour picture sampled 4:2:0 needs 3 bytes a pixel, 4:4:4 needs 6, CMYK 8,
+// beside the 4 of the result. Above this many bytes, more than one and a half times the
+// result's size is refused.
+inline constexpr qint64 kJpegCoefficientSlack = qint64(64) * 1024 * 1024;
 
 struct ReadResult {
   QImage image;  // Format_RGB32 on success, null otherwise
@@ -55,7 +63,17 @@ struct PictureInfo {
 struct WriteResult {
   CodecError error = CodecError::None;
   QString message;
+  // For a failure of the file system (CannotOpen, WriteFailed): the run-time error it
+  // stands for (61 disk full, 70 permission denied, 75 path/file access, 76 path not
+  // found, 57 device I/O), else 0; the message then says what happened, e.g. "Disk full:
+  // no room is left on the disk".
+  int fileError = 0;
   bool ok() const { return error == CodecError::None; }
+};
+
+struct EncodedPicture {
+  QByteArray bytes;  // the whole file, empty on failure
+  WriteResult result;
 };
 
 // "BMP", "JPEG", "PNG", "GIF", "TIFF".
@@ -74,5 +92,8 @@ PictureInfo ReadPictureInfo(const QByteArray& bytes);
 // 3 x 8 bits per pixel, uncompressed.
 WriteResult WritePicture(const QImage& image, const QString& path, Format format,
                          int jpegQuality = 80);
+
+// The bytes WritePicture would write, for a caller that writes the file itself.
+EncodedPicture EncodePicture(const QImage& image, Format format, int jpegQuality = 80);
 
 }  // namespace tw::codecs

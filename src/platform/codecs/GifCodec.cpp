@@ -42,11 +42,7 @@ struct DecoderCloser {
 };
 
 ReadResult Failure(CodecError error, const QString& message) {
-  ReadResult r;
-  r.format = Format::Gif;
-  r.error = error;
-  r.message = message;
-  return r;
+  return ReadFailure(Format::Gif, error, message);
 }
 
 // A read that ran out of data is a truncated file; any other giflib error is corrupt data.
@@ -71,25 +67,50 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return rows;
 }
 
-// Decodes the current image onto the canvas; transparent pixels are left as they are.
-bool DecodeImage(GifFileType* gif, const ColorMapObject& map, int transparent, QImage* canvas) {
+// The first image as it was read: its place, its colours and its rows of colour indices in
+// the order the file stores them. The rows grow as the data arrives, so a file that claims
+// a large image and then ends holds no more than it delivered.
+struct Frame {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool interlaced = false;
+  int transparent = NO_TRANSPARENT_COLOR;
+  std::vector<QRgb> colours;
+  std::vector<GifPixelType> indices;
+};
+
+bool ReadFrame(GifFileType* gif, const ColorMapObject& map, int transparent, Frame* frame) {
   const GifImageDesc& d = gif->Image;
+  frame->left = d.Left;
+  frame->top = d.Top;
+  frame->width = d.Width;
+  frame->height = d.Height;
+  frame->interlaced = d.Interlace;
+  frame->transparent = transparent;
+  for (int i = 0; i < map.ColorCount; ++i)
+    frame->colours.push_back(qRgb(map.Colors[i].Red, map.Colors[i].Green, map.Colors[i].Blue));
   std::vector<GifPixelType> line(size_t(d.Width));
-  for (int row : RowOrder(d.Height, d.Interlace)) {
+  for (int row = 0; row < d.Height; ++row) {
     if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR) return false;
-    const int y = d.Top + row;
-    if (y >= canvas->height()) continue;
-    auto* dst = reinterpret_cast<QRgb*>(canvas->scanLine(y));
-    const int width = std::min(d.Width, canvas->width() - d.Left);
-    for (int x = 0; x < width; ++x) {
-      const int index = line[size_t(x)];
-      if (index == transparent) continue;
-      dst[d.Left + x] = index < map.ColorCount
-                            ? qRgb(map.Colors[index].Red, map.Colors[index].Green, map.Colors[index].Blue)
-                            : qRgb(0, 0, 0);
-    }
+    frame->indices.insert(frame->indices.end(), line.begin(), line.end());
   }
   return true;
+}
+
+// Paints the frame onto the canvas; transparent pixels are left as they are.
+void PaintFrame(const Frame& f, QImage* canvas) {
+  const std::vector<int> rows = RowOrder(f.height, f.interlaced);
+  const int width = std::min(f.width, canvas->width() - f.left);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const int y = f.top + rows[k];
+    if (y >= canvas->height()) continue;
+    auto* dst = reinterpret_cast<QRgb*>(canvas->scanLine(y));
+    const GifPixelType* src = f.indices.data() + k * size_t(f.width);
+    for (int x = 0; x < width; ++x) {
+      const int index = src[x];
+      if (index == f.transparent) continue;
+      dst[f.left + x] = index < int(f.colours.size()) ? f.colours[size_t(index)] : qRgb(0, 0, 0);
+    }
+  }
 }
 
 bool SkipImage(GifFileType* gif) {
@@ -170,7 +191,7 @@ ReadResult DecodeGif(const QByteArray& bytes) {
   if (CodecError e = CheckSize(gif->SWidth, gif->SHeight, &message); e != CodecError::None)
     return Failure(e, message);
 
-  QImage canvas;
+  Frame frame;
   int transparent = NO_TRANSPARENT_COLOR;
   bool haveImage = false;
   for (;;) {
@@ -198,14 +219,16 @@ ReadResult DecodeGif(const QByteArray& bytes) {
         return Failure(e, message);
       const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
       if (!map) return Failure(CodecError::Corrupt, QStringLiteral("GIF has no colour table"));
-      canvas = QImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
-      if (canvas.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("GIF too large to hold"));
-      canvas.fill(Qt::white);
-      if (!DecodeImage(gif.get(), *map, transparent, &canvas)) return GiflibFailure(gif->Error);
+      if (!ReadFrame(gif.get(), *map, transparent, &frame)) return GiflibFailure(gif->Error);
       haveImage = true;
     }
   }
   if (!haveImage) return Failure(CodecError::Corrupt, QStringLiteral("GIF holds no image"));
+  // The whole file has been read: only now is the screen made.
+  QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+  if (canvas.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("GIF too large to hold"));
+  canvas.fill(Qt::white);
+  PaintFrame(frame, &canvas);
   ReadResult r;
   r.format = Format::Gif;
   r.image = std::move(canvas);

@@ -9,7 +9,9 @@ namespace tw::codecs::detail {
 
 // Decodes the first image onto a white screen of the header's size (transparent pixels
 // stay white) and walks the rest of the file to its trailer: a file that ends before the
-// trailer is Truncated. The header size must have passed the limits already.
+// trailer is Truncated. The screen is made only once the file has been read to its end,
+// so a file that claims a large screen and delivers little data costs little. The header
+// size must have passed the limits already.
 ReadResult DecodeGif(const QByteArray& bytes);
 
 // Writes an RGB32 image: an exact palette when it holds at most 256 colours, otherwise

@@ -1,5 +1,6 @@
 #include "platform/codecs/PictureHeader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -125,11 +126,33 @@ Outcome CompleteBmp(const Bytes& b) {
 
 bool IsStartOfFrame(quint32 m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
+// The bytes the decoder holds for the whole picture's coefficients when the frame comes in
+// several scans: 64 two-byte coefficients for each 8 x 8 block of every component, at
+// that component's sampling. `at` is the frame header's length field.
+qint64 JpegCoefficientBytes(const Bytes& b, qint64 at, qint64 length, qint64 width, qint64 height) {
+  const qint64 components = length >= 8 ? b.u8(at + 7) : 0;
+  if (length < 8 + 3 * components) return 0;
+  quint32 hMax = 1, vMax = 1;
+  for (qint64 i = 0; i < components; ++i) {
+    hMax = std::max(hMax, b.u8(at + 9 + 3 * i) >> 4);
+    vMax = std::max(vMax, b.u8(at + 9 + 3 * i) & 15);
+  }
+  qint64 total = 0;
+  for (qint64 i = 0; i < components; ++i) {
+    const qint64 h = std::max<quint32>(1, b.u8(at + 9 + 3 * i) >> 4), v = std::max<quint32>(1, b.u8(at + 9 + 3 * i) & 15);
+    const qint64 columns = ((width * h + hMax - 1) / hMax + 7) / 8, rows = ((height * v + vMax - 1) / vMax + 7) / 8;
+    total += columns * rows * 128;
+  }
+  return total;
+}
+
 // Walks the marker segments. With toEnd false it stops at the frame header (the size);
 // with toEnd true it runs through the entropy-coded scans to the end-of-image marker.
 Outcome WalkJpeg(const Bytes& b, bool toEnd) {
   qint64 pos = 2;  // after SOI
   bool haveFrame = false;
+  int scans = 0;
+  qint64 coefficientBytes = 0;
   Outcome frame;
   for (;;) {
     if (!b.has(pos, 2)) return Cut("JPEG");
@@ -153,12 +176,21 @@ Outcome WalkJpeg(const Bytes& b, bool toEnd) {
       if (length < 8) return Fail(CodecError::Corrupt, QStringLiteral("JPEG frame header"));
       frame.height = b.be16(pos + 3);
       frame.width = b.be16(pos + 5);
+      coefficientBytes = JpegCoefficientBytes(b, pos, length, frame.width, frame.height);
       haveFrame = true;
       if (!toEnd) return frame;
     }
     pos += length;
     if (marker == 0xDA) {  // start of scan: skip the entropy-coded data up to the next marker
       if (!haveFrame) return Fail(CodecError::Corrupt, QStringLiteral("JPEG scan before frame"));
+      // Every scan costs a pass over the whole picture, however little data it holds.
+      if (++scans > kMaxJpegScans)
+        return Fail(CodecError::TooLarge, QStringLiteral("JPEG has more than %1 scans").arg(kMaxJpegScans));
+      // A picture in several scans is decoded from coefficients kept for the whole of it;
+      // beside the result that may take at most one and a half times the result's size.
+      const qint64 resultBytes = frame.width * frame.height * 4;
+      if (scans == 2 && coefficientBytes > kJpegCoefficientSlack && coefficientBytes * 2 > resultBytes * 3)
+        return Fail(CodecError::TooLarge, QStringLiteral("JPEG needs too much memory to decode"));
       for (;;) {
         const qint64 ff = b.findFF(pos);
         if (ff < 0 || !b.has(ff, 2)) return Cut("JPEG");
@@ -305,6 +337,14 @@ CodecError CheckSize(qint64 width, qint64 height, QString* message) {
     return CodecError::TooLarge;
   }
   return CodecError::None;
+}
+
+ReadResult ReadFailure(Format format, CodecError error, const QString& message) {
+  ReadResult r;
+  r.format = format;
+  r.error = error;
+  r.message = message;
+  return r;
 }
 
 PictureInfo ReadHeader(const QByteArray& bytes) {

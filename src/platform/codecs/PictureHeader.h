@@ -13,10 +13,15 @@ PictureInfo ReadHeader(const QByteArray& bytes);
 // Checks that the bytes hold the whole picture of a BMP, JPEG, PNG or TIFF whose header
 // ReadHeader accepted: BMP pixel data or RLE stream within the file, JPEG scans ending
 // in the end-of-image marker, PNG chunks up to IEND, TIFF strips or tiles within the
-// file. Gives None, Truncated or Corrupt; GIF is checked by its decoder.
+// file. Gives None, Truncated or Corrupt, or TooLarge for a JPEG of more than
+// kMaxJpegScans scans; GIF is checked by its decoder.
 CodecError CheckComplete(const QByteArray& bytes, Format format, QString* message);
 
 // ZeroSize or TooLarge (with message) for a size outside the limits, else None.
 CodecError CheckSize(qint64 width, qint64 height, QString* message);
+
+// A failed read of a picture of the given format.
+ReadResult ReadFailure(Format format, CodecError error, const QString& message);
+
 
 }  // namespace tw::codecs::detail

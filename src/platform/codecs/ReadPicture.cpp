@@ -7,15 +7,19 @@
 #include <new>
 
 #include "platform/codecs/Codecs.h"
+#include "platform/codecs/BmpRleCodec.h"
 #include "platform/codecs/GifCodec.h"
+#include "platform/codecs/OverWhite.h"
 #include "platform/codecs/PictureHeader.h"
+#include "platform/codecs/PngCodec.h"
+#include "platform/codecs/TiffCodec.h"
 
 namespace tw::codecs {
 namespace {
 
 // Qt refuses to allocate more than 128 MB for one picture by default; the largest
-// picture the limits let through needs 8 bytes a pixel at most (16-bit PNG).
-constexpr int kAllocationLimitMb = int(kMaxPixels * 8 / (1024 * 1024)) + 16;
+// picture the limits let through needs 4 bytes a pixel (BMP and JPEG go through Qt).
+constexpr int kAllocationLimitMb = int(kMaxPixels * 4 / (1024 * 1024)) + 16;
 
 template <typename Result>
 Result Failure(CodecError error, const QString& message) {
@@ -45,9 +49,7 @@ QImage OverWhite(const QImage& image) {
     const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < argb.width(); ++x) {
-      const int a = qAlpha(src[x]);
-      auto mix = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-      dst[x] = qRgb(mix(qRed(src[x])), mix(qGreen(src[x])), mix(qBlue(src[x])));
+      dst[x] = detail::PixelOverWhite(src[x]);
     }
   }
   return out;
@@ -106,7 +108,14 @@ ReadResult ReadBytes(const QByteArray& bytes) {
     r.format = header.format;
     return r;
   }
-  return DecodeWithQt(bytes, header.format);
+  switch (header.format) {
+    case Format::Png: return detail::DecodePng(bytes);
+    case Format::Tiff: return detail::DecodeTiff(bytes);
+    case Format::Bmp:
+      if (detail::IsBmpRle(bytes)) return detail::DecodeBmpRle(bytes);
+      return DecodeWithQt(bytes, header.format);
+    default: return DecodeWithQt(bytes, header.format);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ std::string DefaultErrorDescription(int number) {
     case kErrDivisionByZero: return "Division by zero";
     case kErrTypeMismatch: return "Type mismatch";
     case kErrFileNotFound: return "File not found";
+    case kErrDeviceIo: return "Device I/O error";
+    case kErrDiskFull: return "Disk full";
     case kErrInputPastEnd: return "Input past end of file";
+    case kErrPermissionDenied: return "Permission denied";
+    case kErrPathFileAccess: return "Path/File access error";
     case kErrPathNotFound: return "Path not found";
     case kErrInvalidProperty: return "Invalid property value";
     case kErrInvalidPicture: return "Invalid picture";

@@ -1,0 +1,42 @@
+// What hostile pictures cost the reader: the time to refuse a JPEG of 10,000 scans, and the
+// peak memory of reading small files that claim 8192 x 8192 pictures, against the size of
+// the result (counters peak_MB and result_MB; the bound is 2.5 times the result).
+#include <benchmark/benchmark.h>
+
+#include "../../tests/codecs/Bombs.h"
+#include "../../tests/codecs/PeakMemory.h"
+#include "platform/codecs/Codecs.h"
+
+namespace {
+
+using namespace twtest::bombs;
+constexpr int kSide = 8192;
+
+void BM_RefuseJpegOfTenThousandScans(benchmark::State& state) {
+  const QByteArray jpeg = JpegOfManyScans(kSide, 10000);
+  for (auto _ : state) {
+    const tw::codecs::ReadResult r = tw::codecs::ReadPicture(jpeg);
+    if (r.error != tw::codecs::CodecError::TooLarge) state.SkipWithError("not refused");
+  }
+  state.counters["file_KB"] = double(jpeg.size()) / 1024;
+}
+BENCHMARK(BM_RefuseJpegOfTenThousandScans)->Unit(benchmark::kMillisecond);
+
+void PeakMemory(benchmark::State& state, QByteArray (*make)(int)) {
+  const QByteArray bytes = make(kSide);
+  twtest::Measured m;
+  for (auto _ : state) m = twtest::ReadInChild(bytes);
+  state.counters["file_KB"] = double(bytes.size()) / 1024;
+  state.counters["read"] = m.ok ? 1 : 0;
+  state.counters["result_MB"] = double(m.resultBytes) / (1024 * 1024);
+  state.counters["peak_MB"] = double(m.peakExtraBytes) / (1024 * 1024);
+}
+BENCHMARK_CAPTURE(PeakMemory, png_16_bit_rgba, Png16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, tiff_16_bit_rgba_one_strip, Tiff16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, bmp_rle8, RleBmp)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, gif_one_pixel, GifOnePixelOnLargeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, gif_data_ends, GifThatEnds)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

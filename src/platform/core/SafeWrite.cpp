@@ -1,0 +1,206 @@
+#include "platform/core/SafeWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/core/Error.h"
+
+namespace tw {
+namespace {
+
+FileWriteResult Failure(int number, const char* what) {
+  return {number,
+          QString::fromStdString(DefaultErrorDescription(number)) + QStringLiteral(": ") + QLatin1String(what),
+          {}};
+}
+
+FileWriteResult About(FileWriteResult r, const QString& path) {
+  r.path = path;
+  return r;
+}
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+bool IsFolder(const QByteArray& path) {
+  struct stat st {};
+  return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A name beside `target` that no file has yet: ".name.XXXXXX" plus `suffix`.
+QByteArray TemporaryName(const QByteArray& target, const char* suffix) {
+  const qsizetype slash = target.lastIndexOf('/');
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray random(6, 'x');
+  for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
+  return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + random + suffix;
+}
+
+// Makes the data of a renamed file's folder entry durable; a failure here changes nothing
+// that was written, so it is not reported.
+void SyncFolder(const QByteArray& file) {
+  const qsizetype slash = file.lastIndexOf('/');
+  const QByteArray folder = slash > 0 ? file.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Checks on the target that tell a failure before anything is written.
+FileWriteResult CheckTarget(const QByteArray& target) {
+  if (target.isEmpty()) return Failure(kErrPathFileAccess, "no file name was given");
+  struct stat st {};
+  if (::stat(target.constData(), &st) != 0) return {};
+  if (S_ISDIR(st.st_mode)) return FileWriteFailure(EISDIR);
+  if (!S_ISREG(st.st_mode)) return Failure(kErrPathFileAccess, "the name is taken by something that is not a file");
+  if (::access(target.constData(), W_OK) != 0)
+    return errno == EROFS ? FileWriteFailure(EROFS) : Failure(kErrPermissionDenied, "the file is read-only");
+  return {};
+}
+
+}  // namespace
+
+FileWriteResult FileWriteFailure(int systemError) {
+  switch (systemError) {
+    case 0: return {};
+    case ENOSPC: return Failure(kErrDiskFull, "no room is left on the disk");
+    case EDQUOT: return Failure(kErrDiskFull, "the disk quota is used up");
+    case EFBIG: return Failure(kErrDiskFull, "the file is larger than the disk allows");
+    case EROFS: return Failure(kErrPermissionDenied, "the disk is read-only");
+    case EACCES:
+    case EPERM: return Failure(kErrPermissionDenied, "the folder is read-only");
+    case EISDIR: return Failure(kErrPathFileAccess, "the name is taken by a folder");
+    case ENAMETOOLONG: return Failure(kErrPathFileAccess, "the name is too long");
+    case ENOENT:
+    case ENOTDIR: return Failure(kErrPathNotFound, "the folder does not exist");
+    default: {
+      FileWriteResult r = Failure(kErrDeviceIo, "");
+      r.description += QString::fromLocal8Bit(std::strerror(systemError));
+      return r;
+    }
+  }
+}
+
+StagedFile::StagedFile(const QString& target) : target_(target) {
+  const QFileInfo info(target);
+  if (info.isSymLink() && !info.symLinkTarget().isEmpty()) target_ = info.symLinkTarget();
+}
+
+StagedFile::~StagedFile() { discard(); }
+
+void StagedFile::discard() {
+  if (!staged_.isEmpty()) ::unlink(staged_.constData());
+  staged_.clear();
+}
+
+FileWriteResult StagedFile::write(const QByteArray& bytes) {
+  discard();
+  const QByteArray target = Native(target_);
+  if (FileWriteResult r = CheckTarget(target); !r.ok()) return About(r, target_);
+
+  // A new file gets the permissions any new file gets; a replacement keeps the old ones.
+  struct stat old {};
+  const bool replacing = ::stat(target.constData(), &old) == 0;
+  QByteArray name;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    name = TemporaryName(target, "");
+    fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return About(FileWriteFailure(errno), target_);
+  }
+  if (fd < 0) return About(FileWriteFailure(EEXIST), target_);
+  staged_ = name;
+
+  int error = 0;
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(std::min<qsizetype>(bytes.size() - done, 1 << 20)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    else if (n == 0) error = EIO;
+    else done += n;
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) {
+    discard();
+    return About(FileWriteFailure(error), target_);
+  }
+  return {};
+}
+
+FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
+  struct Step {
+    StagedFile* file;
+    QByteArray target;
+    QByteArray backup;  // the old file under another name, while more files are to follow
+    bool backupIsLink = false;
+    bool done = false;
+  };
+  std::vector<Step> steps;
+  for (StagedFile* f : files) {
+    if (f->staged_.isEmpty()) return About(Failure(kErrPathFileAccess, "the file was not written"), f->target_);
+    steps.push_back({f, Native(f->target_), {}, false, false});
+  }
+  // A folder in a target's place is found before any file is replaced.
+  for (const Step& s : steps)
+    if (IsFolder(s.target)) return About(FileWriteFailure(EISDIR), s.file->target_);
+
+  const bool several = steps.size() > 1;
+  int error = 0;
+  QString failed;
+  for (Step& s : steps) {
+    failed = s.file->target_;
+    struct stat st {};
+    if (several && ::lstat(s.target.constData(), &st) == 0) {
+      // Keep the old file under a second name to put back if a later file fails: a hard
+      // link where the file system has them, else the old file renamed aside.
+      s.backup = TemporaryName(s.target, ".old");
+      s.backupIsLink = ::link(s.target.constData(), s.backup.constData()) == 0;
+      if (!s.backupIsLink && ::rename(s.target.constData(), s.backup.constData()) != 0) {
+        error = errno;
+        s.backup.clear();
+        break;
+      }
+    }
+    if (::rename(s.file->staged_.constData(), s.target.constData()) != 0) {
+      error = errno;
+      if (!s.backup.isEmpty() && !s.backupIsLink) ::rename(s.backup.constData(), s.target.constData());
+      else if (!s.backup.isEmpty()) ::unlink(s.backup.constData());
+      s.backup.clear();
+      break;
+    }
+    s.file->staged_.clear();
+    s.done = true;
+    SyncFolder(s.target);
+  }
+  if (error != 0) {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+      if (!it->done) continue;
+      if (!it->backup.isEmpty()) ::rename(it->backup.constData(), it->target.constData());
+      else ::unlink(it->target.constData());
+    }
+    for (Step& s : steps) s.file->discard();
+    return About(FileWriteFailure(error), failed);
+  }
+  for (const Step& s : steps)
+    if (!s.backup.isEmpty()) ::unlink(s.backup.constData());
+  return {};
+}
+
+FileWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  StagedFile file(path);
+  if (FileWriteResult r = file.write(bytes); !r.ok()) return r;
+  return Commit({&file});
+}
+
+}  // namespace tw

@@ -1,0 +1,222 @@
+// Files written whole or not at all: on a full disk, over a folder, into a missing folder,
+// and two files put in place together.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "DiskFull.h"
+#include "TestTemp.h"
+#include "platform/core/Error.h"
+#include "platform/core/SafeWrite.h"
+
+using namespace tw;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// 9.6 KB of document-like text.
+QByteArray Document(char fill) {
+  QByteArray b;
+  while (b.size() < 9600) b += QByteArray(20, fill) + "\r\n";
+  return b;
+}
+
+}  // namespace
+
+TEST(SafeWrite, ReplacesTheTargetWholeOrLeavesIt) {
+  twtest::TempFolder dir;
+  const QString path = dir.file(QStringLiteral(u"贺卡.tqw"));
+  ASSERT_TRUE(WriteFileAtomically(path, "old contents\r\n").ok());
+
+  // A reader holding the old file keeps seeing it: the new bytes went to another file
+  // that was renamed over the name.
+  QFile held(path);
+  ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(WriteFileAtomically(path, "new\r\n").ok());
+  EXPECT_EQ(held.readAll(), QByteArray("old contents\r\n"));
+  EXPECT_EQ(ReadAll(path), QByteArray("new\r\n"));
+  EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral(u"贺卡.tqw")}) << "no temporary left";
+}
+
+TEST(SafeWrite, FailuresSayWhatHappenedAndLeaveNothingBehind) {
+  twtest::TempFolder dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.tqw")));
+  struct Case { QString path; int number; const char* says; } cases[] = {
+      {dir.file(QStringLiteral("missing/doc.tqw")), kErrPathNotFound, "the folder does not exist"},
+      {dir.file(QStringLiteral("taken.tqw")), kErrPathFileAccess, "the name is taken by a folder"},
+      {QString(), kErrPathFileAccess, "no file name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const FileWriteResult r = WriteFileAtomically(c.path, "x");
+    EXPECT_EQ(r.errorNumber, c.number);
+    EXPECT_TRUE(r.description.contains(QLatin1String(c.says))) << r.description.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("taken.tqw"))).isDir());
+  EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("taken.tqw")});
+  EXPECT_TRUE(Entries(dir.file(QStringLiteral("taken.tqw"))).isEmpty());
+}
+
+TEST(SafeWrite, SystemErrorsBecomeRunTimeErrorsThatSayWhatHappened) {
+  struct Case { int error; int number; const char* text; } cases[] = {
+      {ENOSPC, kErrDiskFull, "Disk full: no room is left on the disk"},
+      {EDQUOT, kErrDiskFull, "Disk full: the disk quota is used up"},
+      {EFBIG, kErrDiskFull, "Disk full: the file is larger than the disk allows"},
+      {EROFS, kErrPermissionDenied, "Permission denied: the disk is read-only"},
+      {EACCES, kErrPermissionDenied, "Permission denied: the folder is read-only"},
+      {EISDIR, kErrPathFileAccess, "Path/File access error: the name is taken by a folder"},
+      {ENOENT, kErrPathNotFound, "Path not found: the folder does not exist"},
+      {EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
+  };
+  for (const Case& c : cases) {
+    const FileWriteResult r = FileWriteFailure(c.error);
+    EXPECT_EQ(r.errorNumber, c.number) << c.text;
+    EXPECT_EQ(r.description, QLatin1String(c.text));
+  }
+}
+
+TEST(SafeWrite, ReadOnlyFilesAndFoldersAreRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders and files";
+  twtest::TempFolder dir;
+  const QString file = dir.file(QStringLiteral("locked.tqw"));
+  ASSERT_TRUE(WriteFileAtomically(file, "old").ok());
+  QFile::setPermissions(file, QFileDevice::ReadOwner);
+  FileWriteResult r = WriteFileAtomically(file, "new");
+  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
+  EXPECT_TRUE(r.description.contains(QLatin1String("the file is read-only"))) << r.description.toStdString();
+  EXPECT_EQ(ReadAll(file), QByteArray("old"));
+
+  const QString folder = dir.file(QStringLiteral("shut"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shut")));
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  r = WriteFileAtomically(folder + QStringLiteral("/a.tqw"), "new");
+  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
+  EXPECT_TRUE(r.description.contains(QLatin1String("the folder is read-only"))) << r.description.toStdString();
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(SafeWrite, AReplacementKeepsThePermissionsAndTheLink) {
+  twtest::TempFolder dir;
+  const QString real = dir.file(QStringLiteral("real.tqw")), link = dir.file(QStringLiteral("link.tqw"));
+  ASSERT_TRUE(WriteFileAtomically(real, "old").ok());
+  const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(real, mode));
+  ASSERT_TRUE(QFile::link(real, link));
+  ASSERT_TRUE(WriteFileAtomically(link, "new").ok());
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadAll(real), QByteArray("new"));
+  EXPECT_EQ(QFile::permissions(real) & 0xF0FF, mode);  // owner, group, others
+}
+
+// Writing fails at the first byte, in the middle, and at the very last byte: the old file
+// stays byte for byte and no temporary file is left.
+TEST(SafeWrite, AWriteCutShortLeavesTheOldFileWhole) {
+  twtest::TempFolder dir;
+  const QString path = dir.file(QStringLiteral("card.tqw"));
+  const QByteArray old = Document('o'), fresh = Document('n');
+  ASSERT_TRUE(WriteFileAtomically(path, old).ok());
+  for (rlim_t cap : {rlim_t(0), rlim_t(1), rlim_t(4096), rlim_t(fresh.size() - 1)}) {
+    SCOPED_TRACE(cap);
+    FileWriteResult r;
+    {
+      twtest::FileSizeLimit limit(cap);
+      r = WriteFileAtomically(path, fresh);
+    }
+    EXPECT_EQ(r.errorNumber, kErrDiskFull);
+    EXPECT_TRUE(r.description.startsWith(QLatin1String("Disk full"))) << r.description.toStdString();
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("card.tqw")});
+  }
+  {
+    twtest::FileSizeLimit limit(fresh.size());  // room for exactly the file
+    ASSERT_TRUE(WriteFileAtomically(path, fresh).ok());
+  }
+  EXPECT_EQ(ReadAll(path), fresh);
+}
+
+TEST(SafeWrite, OnAFullDiskTheOldFileStaysAndAFittingOneIsWritten) {
+  twtest::SmallDisk disk(64, 8 * 1024);
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  const QString path = disk.file(QStringLiteral("card.tqw"));
+  const QByteArray old = QByteArray(2000, 'o'), fresh = Document('n');
+  ASSERT_TRUE(WriteFileAtomically(path, old).ok());
+  ASSERT_LT(disk.freeBytes(), fresh.size());
+
+  const FileWriteResult r = WriteFileAtomically(path, fresh);
+  EXPECT_EQ(r.errorNumber, kErrDiskFull);
+  EXPECT_EQ(r.description, QStringLiteral("Disk full: no room is left on the disk"));
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("card.tqw")});
+
+  ASSERT_TRUE(WriteFileAtomically(path, QByteArray(3000, 'n')).ok());
+  EXPECT_EQ(ReadAll(path), QByteArray(3000, 'n'));
+  EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("card.tqw")});
+}
+
+TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
+  twtest::TempFolder dir;
+  const QString a = dir.file(QStringLiteral("card.tqw")), b = dir.file(QStringLiteral("card1.bmp"));
+  ASSERT_TRUE(WriteFileAtomically(a, "old a").ok());
+  ASSERT_TRUE(WriteFileAtomically(b, "old b").ok());
+
+  {  // Both written: both replaced, nothing else left.
+    StagedFile sa(a), sb(b);
+    ASSERT_TRUE(sa.write("new a").ok());
+    ASSERT_TRUE(sb.write("new b").ok());
+    ASSERT_TRUE(Commit({&sa, &sb}).ok());
+  }
+  EXPECT_EQ(ReadAll(a), QByteArray("new a"));
+  EXPECT_EQ(ReadAll(b), QByteArray("new b"));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+
+  {  // The second file's temporary vanishes before the commit: the first gets its old file back.
+    StagedFile sa(a), sb(b);
+    ASSERT_TRUE(sa.write("newer a").ok());
+    ASSERT_TRUE(sb.write("newer b").ok());
+    for (const QString& name : Entries(dir.path()))
+      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    const FileWriteResult r = Commit({&sa, &sb});
+    EXPECT_FALSE(r.ok());
+  }
+  EXPECT_EQ(ReadAll(a), QByteArray("new a"));
+  EXPECT_EQ(ReadAll(b), QByteArray("new b"));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+
+  {  // A new pair where the first did not exist: it is removed again.
+    const QString c = dir.file(QStringLiteral("fresh.tqw"));
+    StagedFile sc(c), sb(b);
+    ASSERT_TRUE(sc.write("c").ok());
+    ASSERT_TRUE(sb.write("b").ok());
+    for (const QString& name : Entries(dir.path()))
+      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    EXPECT_FALSE(Commit({&sc, &sb}).ok());
+    EXPECT_FALSE(QFileInfo::exists(c));
+  }
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+
+  {  // A folder that took the second's name after it was written is found before anything
+     // changes.
+    StagedFile sa(a), sb(b);
+    ASSERT_TRUE(sa.write("newest a").ok());
+    ASSERT_TRUE(sb.write("b").ok());
+    ASSERT_TRUE(QFile::remove(b));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("card1.bmp")));
+    const FileWriteResult r = Commit({&sa, &sb});
+    EXPECT_EQ(r.errorNumber, kErrPathFileAccess);
+    EXPECT_TRUE(r.description.contains(QLatin1String("taken by a folder")));
+  }
+  EXPECT_EQ(ReadAll(a), QByteArray("new a"));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+}

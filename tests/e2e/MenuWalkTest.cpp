@@ -118,7 +118,6 @@ QPushButton* CancelButton(QWidget* window) {
 
 struct WalkLog {
   QStringList problems;
-  std::set<QString> formsChecked;
 };
 
 void CloseAsAUser(QWidget* w, WalkLog& log);
@@ -155,10 +154,9 @@ void CloseAsAUser(QWidget* w, WalkLog& log) {
     return;
   }
   const QString name = form->name();
-  if (log.formsChecked.insert(name).second) {
-    e2e::Settle(100);
-    log.problems << e2e::ControlsCutOff(*form);
-  }
+  // Checked at each showing: a form may show another page each time.
+  e2e::Settle(100);
+  log.problems << e2e::ControlsCutOff(*form);
   auto closed = [form, w] { return !form->visible() || !Shown(w); };
   // What the keys and buttons open in turn is closed too.
   auto inner = std::make_shared<bool>(false);

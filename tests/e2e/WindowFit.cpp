@@ -44,12 +44,13 @@ void CheckLabel(const tw::forms::Label& l, QStringList& out) {
                            .arg(r.height() - border));
 }
 
-// A control wholly outside the area and farther from it than its own size is parked there on
-// purpose (and kept out of the tab order); one just past the edge was meant to be seen.
+// A control wholly outside the area, more than a few pixels from its edge, is placed beyond it on
+// purpose, where no one sees it (and kept out of the tab order); one just past the edge is a
+// layout that ran a little too far, as cut off as one that crosses the edge.
+constexpr double kBeyond = 8;
 bool Parked(const QRectF& r, const QSizeF& size) {
-  const double right = r.left() - size.width(), below = r.top() - size.height();
-  const double left = -r.right(), above = -r.bottom();
-  return right > r.width() || left > r.width() || below > r.height() || above > r.height();
+  return r.left() - size.width() > kBeyond || -r.right() > kBeyond || r.top() - size.height() > kBeyond ||
+         -r.bottom() > kBeyond;
 }
 
 void Check(Container& area, QStringList& out) {

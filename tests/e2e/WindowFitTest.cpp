@@ -11,6 +11,8 @@
 #include "app/CDC1.h"
 #include "app/MainModule.h"
 #include "app/SharedState.h"
+#include "patterns/Form15.h"
+#include "patterns/Form2.h"
 #include "text/CDC10.h"
 #include "text/CDC2.h"
 
@@ -78,6 +80,23 @@ TEST_F(ProgramTest, TheTextFormAndTheFontChooserShowEveryControl) {
   EXPECT_GT(cancelShown, 0.95);
   EXPECT_TRUE(shownAfterKeys);
   EXPECT_FALSE(chooser.visible());
+}
+
+// The rosette form, opened from the pattern designer with its button.
+TEST_F(ProgramTest, TheRosetteFormShowsEveryControl) {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  ASSERT_TRUE(e2e::WaitShown(main.window()));
+  ASSERT_TRUE(e2e::ChooseMenu(main.window(), {QStringLiteral("图案"), QStringLiteral("制作图案")}));
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitShown(designer.window()));
+  EXPECT_EQ(e2e::ControlsCutOff(designer), QStringList());
+  QWidget* open = designer.Command17.widget();
+  e2e::Click(open, open->rect().center());
+  tw::patterns::Form15& rosettes = tw::patterns::RosetteForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return rosettes.visible(); }));
+  ASSERT_TRUE(e2e::WaitShown(rosettes.window()));
+  e2e::Settle(150);
+  EXPECT_EQ(e2e::ControlsCutOff(rosettes), QStringList());
 }
 
 }  // namespace

@@ -388,9 +388,9 @@ void Form::applyWindowGeometry() {
   const int cw = int(std::nearbyint(c.width())), ch = int(std::nearbyint(c.height()));
   const int mh = menuHeight();
   window_->applying = true;
-  // A place or size that the form's values did not change since it was last applied is left
-  // to the window manager (the user may have moved or resized the window since).
-  // A window the window manager holds maximised or minimised keeps the place and size it gave.
+  // Only what the form's own values changed since they were last applied goes to the window:
+  // a window the user moved or resized stays so, and one the window manager holds maximised or
+  // minimised keeps the place and size it gave.
   const bool managed = reportedState_ != kNormal;
   const QPoint pos = windowState_ == kMaximized
                          ? QPoint(0, 0)

@@ -30,6 +30,10 @@
 //   and the members that are not controls live on.
 // - Show(kModal) runs a nested event loop until the form is hidden or unloaded. Show of a
 //   form already shown raises error 400 when modal; modeless, it only brings the form forward.
+//   A shown form comes to the front and takes the keyboard. A form shown with an owner stays
+//   in front of its owner, a modal one in front of the form that was active.
+// - The user may resize a form with a sizable border, maximise, minimise and restore it with
+//   the window manager: the form takes the new size and state (and raises Resize).
 // - Form_Activate is raised by the toolkit on each showing that makes the form the active one
 //   and, after a modal form closes, on the form that was active before it; never by a message
 //   box or a common dialog closing. Form_Resize is raised at the first showing after a load and
@@ -41,8 +45,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
-#include <climits>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <vector>
 

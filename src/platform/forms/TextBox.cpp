@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -53,9 +54,11 @@ void SetEditorSelection(QWidget* editor, int start, int length) {
     if (length > 0) e->setSelection(start, length);
     else e->setCursorPosition(start);
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
+    // The editor counts a line break as one character, so its text may be the shorter.
+    const int end = std::max(0, m->document()->characterCount() - 1);
     QTextCursor c = m->textCursor();
-    c.setPosition(start);
-    c.setPosition(start + length, QTextCursor::KeepAnchor);
+    c.setPosition(std::min(start, end));
+    c.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
     m->setTextCursor(c);
   }
 }

@@ -257,7 +257,9 @@ TEST_P(MenuWalk, EveryItemRunsAndWhatItOpensCloses) {
       std::fprintf(stderr, "slow item (%lld ms): %s\n", static_cast<long long>(clock.elapsed()),
                    qPrintable(item.path.join(QStringLiteral(" > "))));
   }
-  if (GetParam() == QStringLiteral("关于")) EXPECT_EQ(urls.opened().size(), 1);
+  if (GetParam() == QStringLiteral("关于")) {
+    EXPECT_EQ(urls.opened().size(), 1);
+  }
 }
 
 std::string MenuTestName(const ::testing::TestParamInfo<QString>& info) {

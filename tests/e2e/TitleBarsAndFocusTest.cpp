@@ -73,9 +73,15 @@ void ExpectTitleBar(QWidget* window, bool boxes, bool sizable) {
   const auto hints = e2e::x::CardinalProperty(window->winId(), "_MOTIF_WM_HINTS");
   ASSERT_GE(hints.size(), 3u);
   // Without the decorations field the window manager decides them from the functions.
-  if (boxes) ASSERT_TRUE(hints[0] & kDecorations);
-  if (hints[0] & kDecorations) EXPECT_EQ((hints[2] & (kDecorMinimise | kDecorMaximise)) != 0, boxes);
-  if (hints[0] & kFunctions) EXPECT_EQ((hints[1] & (kFuncMinimise | kFuncMaximise)) != 0, boxes);
+  if (boxes) {
+    ASSERT_TRUE(hints[0] & kDecorations);
+  }
+  if (hints[0] & kDecorations) {
+    EXPECT_EQ((hints[2] & (kDecorMinimise | kDecorMaximise)) != 0, boxes);
+  }
+  if (hints[0] & kFunctions) {
+    EXPECT_EQ((hints[1] & (kFuncMinimise | kFuncMaximise)) != 0, boxes);
+  }
   const auto allowed = e2e::x::AtomListProperty(window->winId(), "_NET_WM_ALLOWED_ACTIONS");
   EXPECT_EQ(Has(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"), sizable);
   EXPECT_EQ(Has(allowed, "_NET_WM_ACTION_RESIZE"), sizable);

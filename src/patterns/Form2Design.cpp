@@ -168,6 +168,9 @@ void Form2::Design() {
   Picture1.setFillColor(0x000000);
   Picture1.onMouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   HintLabel(Label1, "点击左图配色", 2340, 180, 1515, 405, Song(10.5f, true));
+  // The angle the slider writes here wraps onto a second line; its "&" underlines the "O".
+  Label1.setWordWrap(true);
+  Label1.setUseMnemonic(true);
   HintLabel(Label2, "设计图案", 2370, 450, 1365, 375, Song(9, true));
   FaceButton(Command2, QStringLiteral("保存图案"), 2340, 900, 1035, 345, kPurpleFace);
   Command2.onClick = [this] { Command2_Click(); };
@@ -250,7 +253,7 @@ void Form2::Design() {
   Picture4.onMouseDown = [this](int b, int s, float x, float y) { Picture4_MouseDown(b, s, x, y); };
   for (const KindOption& o : kKindOptions) {
     forms::OptionButton& b = this->*o.option;
-    b.MoveTwips(6840, o.top, 1455, 285);
+    b.MoveTwips(6840, o.top, 1530, 285);  // up to the frame of the right column
     b.setCaption(QString::fromUtf8(o.caption));
     b.setBackColor(kFormBack);
     b.setForeColor(kHintColour);

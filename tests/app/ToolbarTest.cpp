@@ -432,8 +432,7 @@ TEST_F(ToolbarTest, CaptureTakesANewPictureOfTheScreenAtEachShowing) {
   EXPECT_TRUE(SamePixels(c.picture(), PatternPicture(40, 30, 1)));
   EXPECT_EQ(services.screen.grabs(), grabs + 1);
 
-  int escape = tw::forms::kKeyEscape;
-  c.Form_KeyDown(escape, 0);
+  c.userKeyPress(27);  // Esc ends the capture
   EXPECT_FALSE(c.isLoaded());
   services.screen.setPicture(PatternPicture(40, 30, 2));
   f.剪裁_Click();

@@ -1,9 +1,13 @@
 // The pattern designer as a user meets it: opened from the main window's toolbar, driven with
 // real clicks on its canvases and buttons, tiling onto the layer, and closed.
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 
+#include "DecorE2e.h"
 #include "E2e.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
@@ -204,6 +208,52 @@ TEST_F(ProgramTest, PatternDesignerBrushAndTextCanvases) {
   ClickIn(d.Picture5, {60, 120});
   Press(d.Command63);  // the text canvas into the cell
   EXPECT_EQ(d.Picture1.image(), d.Picture5.image());
+}
+
+// The real dialogs answered from the keyboard: Escape in the colour dialog of "背景颜色" leaves
+// the canvas as it was, Return takes the colour shown (black, nothing being preselected); the
+// cell saved under a name typed into the save dialog, Return, is a bitmap whatever the name's
+// extension, and Escape in the next one writes nothing.
+TEST_F(ProgramTest, PatternDesignerDialogsAnswerToTheKeyboard) {
+  Form2& d = OpenDesigner();
+  Press(*d.PresetButton(QStringLiteral("Command161")));  // "菱形"
+  const QImage drawn = d.picOutput.image();
+  e2e::DriveModalWidget<QColorDialog>([](QColorDialog*) { e2e::Key("Escape"); });
+  Press(d.Command6);
+  EXPECT_TRUE(e2e::WaitFor([] { return !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(d.picOutput.image(), drawn);
+  EXPECT_EQ(d.picOutput.backColor(), 0x1546F0u);
+  e2e::DriveModalWidget<QColorDialog>([](QColorDialog*) { e2e::Key("Return"); });
+  Press(d.Command6);
+  EXPECT_TRUE(e2e::WaitFor([] { return !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(d.picOutput.backColor(), 0x000000u);
+  EXPECT_EQ(CountColour(d.picOutput.image(), 0x000000), 145 * 145);
+  EXPECT_EQ(d.ClickCount, 1);
+
+  Press(d.Command12);  // "钻石格子"
+  const QString name = folder.file(QStringLiteral("diamond.jpg"));
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog*) {
+    e2e::Key("a", {"Control_L"});
+    e2e::Type(name);
+    e2e::Key("Return");
+    e2e::Settle(150);
+  });
+  Press(d.Command2);
+  ASSERT_TRUE(e2e::WaitFor([&] { return QFile::exists(name) && !QApplication::activeModalWidget(); }));
+  QFile saved(name);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  saved.close();
+  EXPECT_TRUE(bytes.startsWith("BM"));
+  const QImage written = QImage::fromData(bytes, "BMP");
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), d.Picture1.image().convertToFormat(QImage::Format_RGB32));
+
+  Press(d.Command11);  // another design, then a cancelled save
+  e2e::DriveModalWidget<QFileDialog>([](QFileDialog*) { e2e::Key("Escape"); });
+  Press(d.Command2);
+  EXPECT_TRUE(e2e::WaitFor([] { return !QApplication::activeModalWidget(); }));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), bytes);
 }
 
 }  // namespace

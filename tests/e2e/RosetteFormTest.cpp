@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QToolButton>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 
 #include "E2e.h"
@@ -25,14 +26,19 @@ void Press(tw::forms::Control& c) {
   e2e::Settle(80);
 }
 
-tw::patterns::Form15& OpenRosettes() {
+// The designer shown from the main window's menu.
+tw::patterns::Form2& OpenDesigner() {
   tw::app::CDC1& main = tw::app::Cdc1();
   EXPECT_TRUE(e2e::WaitShown(main.Pic1[0].widget()));
   main.menu(QStringLiteral("图案组1")).userClick();
   tw::patterns::Form2& d = tw::patterns::PatternForm();
   EXPECT_TRUE(e2e::WaitShown(d.window()));
   e2e::Settle(150);
-  Press(d.Command17);
+  return d;
+}
+
+tw::patterns::Form15& OpenRosettes() {
+  Press(OpenDesigner().Command17);
   tw::patterns::Form15& r = tw::patterns::RosetteForm();
   EXPECT_TRUE(e2e::WaitFor([&] { return r.visible() && r.window() && r.window()->isVisible(); }));
   EXPECT_TRUE(e2e::WaitShown(r.window()));
@@ -76,6 +82,52 @@ TEST_F(ProgramTest, RosetteFormTabOrderSkipsTheUnseenButtons) {
   e2e::Settle(150);
   EXPECT_NE(tw::patterns::PatternForm().Picture1.image(), before);
   EXPECT_TRUE(tw::app::Cdc1().isLoaded());
+}
+
+// "古典图案" makes the rosette form the active window with its canvas holding the focus, so the
+// keyboard works there at once; pressed again after the user went back to the designer, it
+// activates the form again.
+TEST_F(ProgramTest, RosetteFormOpensActiveWithTheCanvasFocused) {
+  tw::patterns::Form15& r = OpenRosettes();
+  EXPECT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == r.window(); }));
+  EXPECT_EQ(Focused(r), "picpaint");
+  e2e::Key("Tab");
+  EXPECT_EQ(Focused(r), "cmddan");
+
+  tw::patterns::Form2& d = tw::patterns::PatternForm();
+  e2e::Click(d.Label28.widget(), QPoint(5, 5));  // back to the designer
+  ASSERT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == d.window(); }));
+  Press(d.Command17);
+  EXPECT_TRUE(e2e::WaitFor([&] { return QApplication::activeWindow() == r.window(); }));
+}
+
+// The designer dragged by its title bar to another place: its Left and Top follow it, and
+// "古典图案" puts the rosette form 4600 twips right of and 5700 twips below where it now is.
+TEST_F(ProgramTest, RosetteFormOpensBesideTheDesignerWhereverTheUserMovedIt) {
+  tw::patterns::Form2& d = OpenDesigner();
+  QWidget* w = d.window();
+  const QPoint frameBefore = w->frameGeometry().topLeft();
+  EXPECT_EQ(frameBefore, QPoint(int(std::nearbyint(d.left() / 15)), int(std::nearbyint(d.top() / 15))));
+  const QPoint title = frameBefore + QPoint(200, (w->geometry().top() - frameBefore.y()) / 2);
+  e2e::MoveTo(title);
+  e2e::Press();
+  for (int i = 1; i <= 10; ++i) e2e::MoveTo(title + QPoint(-60, 10) * i);
+  e2e::Release();
+  ASSERT_TRUE(e2e::WaitFor([&] { return w->frameGeometry().topLeft().x() < frameBefore.x() - 500; }));
+  e2e::Settle(200);
+  const QPoint frame = w->frameGeometry().topLeft();
+  EXPECT_EQ(d.left(), frame.x() * 15.0);
+  EXPECT_EQ(d.top(), frame.y() * 15.0);
+
+  Press(d.Command17);
+  tw::patterns::Form15& r = tw::patterns::RosetteForm();
+  ASSERT_TRUE(e2e::WaitShown(r.window()));
+  EXPECT_EQ(r.left(), d.left() + 4600);
+  EXPECT_EQ(r.top(), d.top() + 5700);
+  EXPECT_TRUE(e2e::WaitFor([&] {
+    return r.window()->frameGeometry().topLeft() ==
+           QPoint(int(std::nearbyint(r.left() / 15)), int(std::nearbyint(r.top() / 15)));
+  }));
 }
 
 // Both rosette buttons draw into the cell; "背景色" empties the canvas only; the close box unloads

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -125,6 +126,47 @@ TEST(Labels, ATransparentLabelShowsThePictureBoxUnderIt) {
   EXPECT_TRUE(green);  // background shows through
   EXPECT_TRUE(ink);    // the caption is drawn
   f.Hide();
+}
+
+// With UseMnemonic "&" underlines the next character and "&&" shows one "&"; without it the
+// caption shows as it stands.
+TEST(Labels, MnemonicsUnderlineTheCharacterAfterTheAmpersand) {
+  Window f;
+  Label& l = f.Lab0[0];
+  l.setAutoSize(false);
+  l.Move(0, 0, 120, 30);
+  l.setBackStyle(1);
+  l.setBackColor(0xFFFFFF);
+  auto painted = [&](const QString& caption, bool mnemonic) {
+    l.setCaption(caption);
+    l.setUseMnemonic(mnemonic);
+    QImage img(120, 30, QImage::Format_RGB32);
+    QPainter p(&img);
+    l.paint(p, QRectF(0, 0, 120, 30));
+    return img;
+  };
+  EXPECT_FALSE(l.useMnemonic());
+  EXPECT_EQ(painted("&&x", true), painted("&x", false));
+  EXPECT_NE(painted("&x", true), painted("&x", false));
+  // The underlined "x" stands where a plain "x" stands, under it a line.
+  const QImage under = painted("&x", true), plain = painted("x", false);
+  int extra = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 120; ++x) {
+      if (plain.pixel(x, y) != under.pixel(x, y)) ++extra;
+      if (qGray(plain.pixel(x, y)) < 128) {
+        EXPECT_LT(qGray(under.pixel(x, y)), 128) << x << "," << y;
+      }
+    }
+  EXPECT_GT(extra, 0);
+  // An autosized label measures the caption as it shows.
+  l.setAutoSize(true);
+  l.setUseMnemonic(true);
+  l.setCaption("&&Ab");
+  const double shown = l.width();
+  l.setUseMnemonic(false);
+  l.setCaption("&Ab");
+  EXPECT_DOUBLE_EQ(l.width(), shown);
 }
 
 TEST(ControlArrays, LoadCopiesElementZeroHiddenAndUnloadDropsRunTimeElements) {

@@ -1,5 +1,9 @@
 // The pattern designer as a window: its lists, what survives closing it, the spirograph
 // canvas's own commands and the rosette form it opens and hides.
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
 #include "PatternFixture.h"
 
 using namespace twtest;
@@ -71,6 +75,15 @@ TEST_F(PatternTest, DesignerWindowHasItsDesignedClientAreaAndFixedBorder) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(d.txtParam[i].inTabOrder()) << i;
   EXPECT_TRUE(d.Command2.inTabOrder());
   EXPECT_TRUE(d.PresetButton(QStringLiteral("Command1"))->inTabOrder());  // the last preset row shows
+  // Every option's caption shows whole, "wingdings 2" and "wingdings 3" told apart.
+  d.Show();
+  for (tw::forms::OptionButton* o : {&d.Option1, &d.Option2, &d.Option3, &d.Option4, &d.Option5, &d.Option6, &d.Option7}) {
+    QWidget* w = o->widget();
+    QStyleOptionButton look;
+    look.initFrom(w);
+    const QRect text = w->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, w);
+    EXPECT_LE(w->fontMetrics().horizontalAdvance(o->caption()), text.width()) << o->caption().toStdString();
+  }
 }
 
 // "背景颜色": the colour chosen becomes the canvas's background and empties it; a cancelled

@@ -1,5 +1,7 @@
 // The turned font and the text stamp: the font record, when a new font is made, what a stamp
 // prints and changes, the angle slider and the font dialog.
+#include <QPainter>
+
 #include "PatternFixture.h"
 #include "patterns/CLogFont.h"
 
@@ -25,6 +27,17 @@ QRect Ink(const QImage& img, Colour background) {
     for (int x = 0; x < img.width(); ++x)
       if (At(img, x, y) != background) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// A label as it paints itself, in black on white.
+QImage Painted(tw::forms::Label& label) {
+  label.setForeColor(0x000000);
+  label.setBackStyle(1);
+  label.setBackColor(0xFFFFFF);
+  QImage img(int(label.width()), int(label.height()), QImage::Format_RGB32);
+  QPainter p(&img);
+  label.paint(p, QRectF(img.rect()));
+  return img;
 }
 
 }  // namespace
@@ -167,6 +180,17 @@ TEST_F(PatternTest, AngleSliderTurnsTheFontAndShowsTheDraggedAngle) {
   d.HScroll1.userDrag(45);
   EXPECT_EQ(d.Label1.caption(), "&Output Angle (45):");
   EXPECT_EQ(d.RotFont->fontsMade(), made);  // not turned until the value changes
+  // On screen the "&" underlines the "O", and the angle shows within the label's box.
+  const QImage shown = Painted(d.Label1);
+  d.Label1.setCaption(QStringLiteral("Output Angle (45):"));
+  const QImage plain = Painted(d.Label1);
+  int unmatched = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) unmatched += qGray(plain.pixel(x, y)) < 100 && qGray(shown.pixel(x, y)) >= 100;
+  EXPECT_EQ(unmatched, 0);
+  EXPECT_NE(shown, plain);
+  d.Label1.setCaption(QStringLiteral("&Output Angle ():"));
+  EXPECT_NE(Painted(d.Label1), shown);
   d.HScroll1.userEndDrag();
   EXPECT_EQ(d.RotFont->rotation(), 45.0f);
   EXPECT_EQ(d.RotFont->fontsMade(), made + 1);

@@ -6,10 +6,11 @@
 
 namespace tw::document {
 
-void ConfigureExportDialog(services::CommonDialog& dialog, const QString& startFolder) {
+void ConfigureExportDialog(services::CommonDialog& dialog, const QString& startFolder,
+                           const QString& filter) {
   dialog.setCancelError(false);
   dialog.setFlags(0);
-  dialog.setFilter(QString::fromUtf16(kExportDialogFilter));
+  dialog.setFilter(filter);
   dialog.setFilterIndex(kExportDialogFilterIndex);
   dialog.setFileName(QString());
   dialog.setMaxFileSize(kExportPathBuffer);

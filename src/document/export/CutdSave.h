@@ -20,10 +20,12 @@ inline constexpr char16_t kExportDefaultExt[] = u"PNG";
 inline constexpr int kExportDialogFilterIndex = 1;
 inline constexpr int kExportPathBuffer = 255;  // the name buffer: paths of at most 254 characters
 
-// Gives the dialog every setting the export relies on: title, filter, JPEG pair selected,
-// default extension "PNG", flags 0 (no overwrite prompt), an empty name, the start folder,
-// the 255-character name buffer, and a cancel that returns instead of raising an error.
-void ConfigureExportDialog(services::CommonDialog& dialog, const QString& startFolder);
+// Gives the dialog every setting the export relies on: title, filter (the export's own unless
+// another is given), first pair selected, default extension "PNG", flags 0 (no overwrite
+// prompt), an empty name, the start folder, the 255-character name buffer, and a cancel that
+// returns instead of raising an error.
+void ConfigureExportDialog(services::CommonDialog& dialog, const QString& startFolder,
+                           const QString& filter = QString::fromUtf16(kExportDialogFilter));
 
 // Shows the dialog (set up as above, starting in startFolder: the program's folder at the
 // time of the call); on OK takes the extension of the chosen path and calls

@@ -59,11 +59,11 @@ QString ExportErrorPrompt(int number, const QString& description) {
       .arg(description);
 }
 
-void SavePic(const QImage& picture, const QString& path, const QString& extension,
+bool SavePic(const QImage& picture, const QString& path, const QString& extension,
              int32_t quality, int32_t depth, int32_t compression) {
   HourglassScope hourglass(services::Screen());
   // A picture that holds no bitmap cannot be taken: nothing is written, nothing said.
-  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return;
+  if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return false;
 
   int number = 0;
   QString description;
@@ -73,7 +73,7 @@ void SavePic(const QImage& picture, const QString& path, const QString& extensio
     CheckEncoderParameters(*format, quality, depth, compression);
     const codecs::WriteResult written = codecs::WritePicture(picture, path, *format, quality);
     if (!written.ok()) throw WriteError(written);
-    return;
+    return true;
   } catch (const VbError& error) {
     number = error.number();
     description = QString::fromStdString(error.what());
@@ -84,6 +84,7 @@ void SavePic(const QImage& picture, const QString& path, const QString& extensio
   hourglass.Restore();
   services::MsgBox(ExportErrorPrompt(number, description),
                    services::vbOKOnly + services::vbInformation, QStringLiteral("错误"));
+  return false;
 }
 
 }  // namespace tw::document

@@ -23,8 +23,8 @@ inline constexpr int32_t kExportTiffCompression = 6;  // the encoder's "no compr
 // cannot honour (error 5) and a failed write (61 the disk is full, 70 the folder or disk is
 // read-only, 75 the name is taken by a folder, 76 the folder is missing, 7 out of memory;
 // the description says which) write nothing and end in the export error box (MsgBox, OK,
-// information icon, title "错误").
-void SavePic(const QImage& picture, const QString& path, const QString& extension,
+// information icon, title "错误"). Answers whether the file was written.
+bool SavePic(const QImage& picture, const QString& path, const QString& extension,
              int32_t quality = kExportJpegQuality, int32_t depth = kExportTiffDepth,
              int32_t compression = kExportTiffCompression);
 

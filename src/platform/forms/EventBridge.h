@@ -1,5 +1,6 @@
 #pragma once
 // Passes the events of a control's widgets to the control (mouse, keys, focus).
+#include <QMouseEvent>
 #include <QObject>
 
 namespace tw::forms {
@@ -13,6 +14,21 @@ class EventBridge : public QObject {
 
  private:
   Control* control_;
+};
+
+// The widget of a control that keeps the mouse events it gets: the control's handlers see them
+// through its event filter, and they never go on to the container, so a press on a control is
+// not also a press on the form or picture box behind it.
+template <class Base>
+class KeepsMouse : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 // The original key code for a Qt key (letters and digits as themselves).

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -389,16 +390,17 @@ void Form::applyWindowGeometry() {
   const int mh = menuHeight();
   window_->applying = true;
   // Only what the form's own values changed since they were last applied goes to the window:
-  // a window the user moved or resized stays so, and one the window manager holds maximised or
-  // minimised keeps the place and size it gave.
+  // a window the user moved or resized stays so (the form took its place and size), and one the
+  // window manager holds maximised or minimised keeps the place and size it gave.
   const bool managed = reportedState_ != kNormal;
-  const QPoint pos = windowState_ == kMaximized
-                         ? QPoint(0, 0)
-                         : QPoint(int(std::nearbyint(left_ / kTwipsPerPixel)),
-                                  int(std::nearbyint(top_ / kTwipsPerPixel)));
-  if (!managed && pos != appliedPos_) {
-    window_->move(pos);
-    appliedPos_ = pos;
+  // Left and Top place the window's outer frame, also before the window manager has framed it.
+  const QPoint at = windowState_ == kMaximized ? QPoint(0, 0) : windowPixelPlace();
+  if (!managed && at != appliedPos_) {
+    if (placesAsked_.size() >= 16) placesAsked_.erase(placesAsked_.begin());
+    placesAsked_.push_back(at);
+    if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(at);
+    else window_->move(at);
+    appliedPos_ = at;
   }
   // A minimised window keeps its size for when it is restored.
   const QSize size(std::max(cw, 1), std::max(ch + mh, 1));
@@ -419,6 +421,25 @@ void Form::applyWindowGeometry() {
   }
   window_->client()->setGeometry(0, mh, cw, ch);
   window_->applying = false;
+}
+
+QPoint Form::windowPixelPlace() const {
+  return {int(std::nearbyint(left_ / kTwipsPerPixel)), int(std::nearbyint(top_ / kTwipsPerPixel))};
+}
+
+// The window reached `frame`. The places the form asked for itself arrive in turn and change
+// nothing; any other place is the user's (or the window manager's) doing, and Left and Top follow
+// it.
+void Form::windowMoved(QPoint frame) {
+  const auto asked = std::find(placesAsked_.begin(), placesAsked_.end(), frame);
+  if (asked != placesAsked_.end()) {
+    placesAsked_.erase(placesAsked_.begin(), asked + 1);
+    return;
+  }
+  if (windowState_ != kNormal || frame == windowPixelPlace()) return;
+  left_ = frame.x() * kTwipsPerPixel;
+  top_ = frame.y() * kTwipsPerPixel;
+  appliedPos_ = frame;
 }
 
 void Form::rebuildMenuBar() {

@@ -205,12 +205,13 @@ class Form : public Container, public Surface {
   void destroyWindow();
   void applyWindowGeometry();
   Qt::WindowFlags windowFlagsFor(bool kept) const;
+  QPoint windowPixelPlace() const;
+  void windowMoved(QPoint frame);
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
   // The window manager resized, maximised, minimised or restored the window: the form takes
-  // the window's size and state as its own. (A window the user moves keeps the form's Left and
-  // Top; it is only moved again when the program moves the form.)
+  // the window's size and state as its own.
   void windowChangedByUser();
   void activate();
   void raiseMouse(int kind, int button, int shift, float x, float y);
@@ -235,6 +236,7 @@ class Form : public Container, public Surface {
   // since); only a change of the form's own values is applied again.
   QPoint appliedPos_{INT_MIN, INT_MIN};
   QSize appliedSize_;
+  std::vector<QPoint> placesAsked_;  // window places asked for and not yet reported back
   // The window state the window last reported, and the client area of a window the window
   // manager maximised (invalid otherwise).
   int reportedState_ = 0;

@@ -93,6 +93,11 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   form_->windowChangedByUser();
 }
 
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (form_ && !applying && isVisible()) form_->windowMoved(pos());
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* e) {
   if (!form_) return;
   // A key that a control had and passed on is not the form's: the control's own handling

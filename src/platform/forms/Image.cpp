@@ -3,12 +3,17 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/forms/EventBridge.h"
+
 namespace tw::forms {
 namespace {
 
-class ImageWidget : public QWidget {
+class ImageWidget : public KeepsMouse<QWidget> {
  public:
-  ImageWidget(Image* image, QWidget* parent) : QWidget(parent), image_(image) {}
+  // Like every control, an image raises MouseMove whenever the pointer moves over it.
+  ImageWidget(Image* image, QWidget* parent) : KeepsMouse(parent), image_(image) {
+    setMouseTracking(true);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     image_->paint(p, rect());
@@ -67,7 +72,10 @@ void Image::fit() {
 QImage Image::picture() const { touch(); return picture_; }
 void Image::setPicture(const QImage& picture) {
   touch();
-  picture_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+  // A picture with transparent parts (an icon) keeps them: the container shows through.
+  if (picture.isNull()) picture_ = QImage();
+  else if (picture.hasAlphaChannel()) picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  else picture_ = picture.convertToFormat(QImage::Format_RGB32);
   fit();
 }
 bool Image::stretch() const { touch(); return stretch_; }

@@ -1,6 +1,8 @@
 #pragma once
 // An image control: shows a picture. Without Stretch it takes the picture's size; with Stretch
-// the picture is stretched to the control's size. Mouse events as other controls.
+// the picture is stretched to the control's size. Transparent parts of a picture with an alpha
+// channel show the container behind. Mouse events as other controls (MouseMove also with no
+// button down).
 #include <QImage>
 
 #include "platform/forms/Control.h"

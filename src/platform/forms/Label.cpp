@@ -3,14 +3,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/forms/EventBridge.h"
 #include "platform/forms/TextLook.h"
 
 namespace tw::forms {
 namespace {
 
-class LabelWidget : public QWidget {
+class LabelWidget : public KeepsMouse<QWidget> {
  public:
-  LabelWidget(Label* label, QWidget* parent) : QWidget(parent), label_(label) {
+  LabelWidget(Label* label, QWidget* parent) : KeepsMouse(parent), label_(label) {
     setAttribute(Qt::WA_NoSystemBackground);
   }
   void paintEvent(QPaintEvent*) override {
@@ -50,7 +51,8 @@ void Label::paint(QPainter& p, const QRectF& rect) const {
   }
   // A label of fixed size breaks its caption into lines at its width (what does not fit below
   // is cut off); an autosized one takes the caption's size, and wraps only with WordWrap.
-  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap || !s_.autoSize);
+  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap || !s_.autoSize,
+               s_.useMnemonic);
 }
 
 void Label::update() {
@@ -63,7 +65,8 @@ void Label::fit() {
     return;
   }
   const double border = s_.borderStyle == 1 ? 2 : 0;
-  QSizeF size = CaptionSize(s_.caption, s_.font, s_.wordWrap ? rect_.width() - border : 0);
+  const QString shown = s_.useMnemonic ? WithoutMnemonics(s_.caption) : s_.caption;
+  QSizeF size = CaptionSize(shown, s_.font, s_.wordWrap ? rect_.width() - border : 0);
   QRectF r = rect_;
   r.setSize(QSizeF(size.width() + border, size.height() + border));
   setPixelRect(r);
@@ -78,6 +81,8 @@ bool Label::autoSize() const { touch(); return s_.autoSize; }
 void Label::setAutoSize(bool on) { touch(); s_.autoSize = on; fit(); }
 bool Label::wordWrap() const { touch(); return s_.wordWrap; }
 void Label::setWordWrap(bool on) { touch(); s_.wordWrap = on; fit(); }
+bool Label::useMnemonic() const { touch(); return s_.useMnemonic; }
+void Label::setUseMnemonic(bool on) { touch(); s_.useMnemonic = on; fit(); }
 int Label::backStyle() const { touch(); return s_.backStyle; }
 void Label::setBackStyle(int s) { touch(); s_.backStyle = s; update(); }
 Colour Label::backColor() const { touch(); return s_.backColor; }

@@ -21,6 +21,10 @@ class Label : public Control {
   void setAutoSize(bool on);
   bool wordWrap() const;
   void setWordWrap(bool on);
+  // With UseMnemonic an "&" in the caption underlines the character after it ("&&" shows one
+  // "&"); without it the caption shows as it stands.
+  bool useMnemonic() const;
+  void setUseMnemonic(bool on);
   int backStyle() const;              // 0 transparent, 1 opaque
   void setBackStyle(int s);
   Colour backColor() const;
@@ -60,6 +64,7 @@ class Label : public Control {
     int alignment = 0;
     bool autoSize = false;
     bool wordWrap = false;
+    bool useMnemonic = false;
     int backStyle = 1;
     Colour backColor = 0xF0F0F0;
     Colour foreColor = 0;

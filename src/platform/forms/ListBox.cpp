@@ -1,5 +1,6 @@
 #include "platform/forms/ListBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -322,6 +323,20 @@ void ComboBox::setText(const QString& t) {
   ls_.listIndex = ls_.items.find(t);
   syncWidget();
   if (changed && onChange && !eventsHeld()) onChange();
+}
+
+bool ComboBox::droppedDown() const {
+  touch();
+  auto* w = static_cast<QComboBox*>(widget_);
+  return w && w->view() && w->view()->isVisible();
+}
+
+void ComboBox::setDroppedDown(bool open) {
+  touch();
+  auto* w = static_cast<QComboBox*>(widget_);
+  if (!w) return;
+  if (open) w->showPopup();
+  else w->hidePopup();
 }
 
 void ComboBox::userType(const QString& t) {

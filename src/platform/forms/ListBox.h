@@ -103,6 +103,10 @@ class ComboBox : public ListControl {
   void setStyle(int s);
   QString text() const;
   void setText(const QString& t);
+  // Whether the drop-down list is open; opening it shows the rows under the box (a box without
+  // rows opens nothing), also for a box that is itself hidden.
+  bool droppedDown() const;
+  void setDroppedDown(bool open);
   std::function<void()> onChange;
 
   // --- acting as the user: typing replaces the text (Change) ---

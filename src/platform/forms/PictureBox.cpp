@@ -5,14 +5,15 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/forms/EventBridge.h"
 #include "platform/forms/Form.h"
 
 namespace tw::forms {
 
 // Paints the box's image; children of the box live in it.
-class PictureClient : public QWidget {
+class PictureClient : public KeepsMouse<QWidget> {
  public:
-  PictureClient(PictureBox* box, QWidget* parent) : QWidget(parent), box_(box) {
+  PictureClient(PictureBox* box, QWidget* parent) : KeepsMouse(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
   }
@@ -34,9 +35,9 @@ class PictureClient : public QWidget {
 
 namespace {
 
-class PictureFrame : public QWidget {
+class PictureFrame : public KeepsMouse<QWidget> {
  public:
-  PictureFrame(PictureBox* box, QWidget* parent) : QWidget(parent), box_(box) {
+  PictureFrame(PictureBox* box, QWidget* parent) : KeepsMouse(parent), box_(box) {
     setMouseTracking(true);
   }
   void paintEvent(QPaintEvent*) override {

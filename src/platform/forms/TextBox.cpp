@@ -100,6 +100,7 @@ void TextBox::applyState() {
     }
     editor_->installEventFilter(bridge());
     widget_->layout()->addWidget(editor_);
+    widget_->setFocusProxy(editor_);  // SetFocus puts the caret in the editor
   }
   if (auto* e = qobject_cast<QLineEdit*>(editor_)) {
     if (e->text() != s_.text) e->setText(s_.text);

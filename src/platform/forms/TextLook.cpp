@@ -44,13 +44,27 @@ QSizeF CaptionSize(const QString& caption, const StdFont& font, double wrapWidth
   return {std::ceil(w), std::ceil(fm.height()) * lines.size()};
 }
 
+QString WithoutMnemonics(const QString& caption) {
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&')) {
+      if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
 void PaintCaption(QPainter& p, const QRectF& rect, const QString& caption, const StdFont& font,
-                  Colour colour, int alignment, bool wordWrap) {
+                  Colour colour, int alignment, bool wordWrap, bool mnemonic) {
   p.setFont(font.toQFont());
   p.setPen(ToQColor(colour));
   int flags = Qt::AlignTop;
   flags |= alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   if (wordWrap) flags |= Qt::TextWordWrap;
+  if (mnemonic) flags |= Qt::TextShowMnemonic;
   p.drawText(rect, flags, QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

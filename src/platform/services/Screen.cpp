@@ -1,14 +1,19 @@
 #include "platform/services/Screen.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 namespace tw::services {
 
 namespace {
+
+constexpr int kGrabSettleMs = 50;
 
 Qt::CursorShape ShapeFor(int pointer) {
   switch (pointer) {
@@ -52,6 +57,14 @@ QSize QtScreen::SizePixels() const {
 QImage QtScreen::Grab() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
+  // What a menu or a window that has just closed covered is stale on the screen until the
+  // program's windows have painted it again: their pending paints run first (no user input).
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < kGrabSettleMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(2);
+  }
   return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

@@ -187,7 +187,8 @@ bool LayerShownAsHeld(tw::app::CDC1& main, QString& why) {
   const QImage held = layer.image().convertToFormat(QImage::Format_RGB32);
   QWidget* area = main.clientWidget();
   const QRect visible = QRect(client->mapTo(area, QPoint(0, 0)), client->size()).intersected(area->rect());
-  const QRect inLayer = visible.translated(-client->mapTo(area, QPoint(0, 0)));
+  // The outermost pixels may show the mark of the keyboard focus.
+  const QRect inLayer = visible.translated(-client->mapTo(area, QPoint(0, 0))).adjusted(1, 1, -1, -1);
   std::vector<QRect> covered;
   for (tw::forms::Control* c : layer.children())
     if (c->visible()) covered.push_back(c->pixelRect().toAlignedRect());

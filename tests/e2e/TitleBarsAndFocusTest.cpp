@@ -2,13 +2,9 @@
 // message boxes, the boxes in title bars, and the controls the Tab key stops on.
 #include "E2e.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
+#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -117,30 +113,24 @@ TEST_F(ProgramTest, TitleBarsOfferOnlyTheBoxesTheFormHas) {
   ASSERT_TRUE(e2e::WaitDone(step));
 }
 
-// A control that shows when it has the keyboard: a caret, a dotted frame or a highlighted row.
-bool ShowsFocus(QWidget* w) {
-  return qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w) ||
-         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-         qobject_cast<QComboBox*>(w);
-}
-
-// Tab goes round the window's controls: each stop shows that it has the keyboard.
+// Tab goes round the window's controls, and each stop shows that it has the keyboard: what the
+// screen shows of the control changes when the next Tab takes the focus away.
 void ExpectTabStopsShowFocus(QWidget* window, int presses) {
-  int stops = 0;
+  e2e::Key("Tab");
   for (int i = 0; i < presses; ++i) {
-    e2e::Key("Tab");
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->window(), window);
-    EXPECT_TRUE(ShowsFocus(focus)) << "Tab stopped on a " << focus->metaObject()->className() << " at "
-                                   << focus->mapTo(window, QPoint(0, 0)).x() << ", "
-                                   << focus->mapTo(window, QPoint(0, 0)).y();
-    stops += ShowsFocus(focus) ? 1 : 0;
+    const QImage focused = e2e::GrabWidgetArea(focus);
+    e2e::Key("Tab");
+    if (QApplication::focusWidget() == focus) continue;
+    EXPECT_NE(e2e::GrabWidgetArea(focus), focused)
+        << "no mark of the focus on a " << focus->metaObject()->className() << " at "
+        << focus->mapTo(window, QPoint(0, 0)).x() << ", " << focus->mapTo(window, QPoint(0, 0)).y();
   }
-  EXPECT_GT(stops, 0);
 }
 
-TEST_F(ProgramTest, TabStopsOnlyOnControlsThatShowTheFocus) {
+TEST_F(ProgramTest, EveryTabStopShowsTheFocus) {
   tw::app::CDC1& main = tw::app::Cdc1();
   ASSERT_TRUE(e2e::WaitShown(main.window()));
   QWidget* list = main.File1.widget();

@@ -376,26 +376,26 @@ TEST(TabOrder, ControlsOutsideTheVisibleAreaAreNotInIt) {
   f.Hide();
 }
 
-// The Tab key stops only on controls that show the focus; a click still gives it to the
-// others, and to a control without TabStop.
-TEST(TabOrder, KindsThatShowNoFocusAreClickedIntoButNotTabbedInto) {
+// A control that takes the focus shows it: picture boxes and scroll bars, whose widgets show
+// nothing of their own, get a mark. Without TabStop a click still gives a control the focus.
+TEST(TabOrder, ControlsThatTakeTheFocusShowIt) {
   Window f;
   f.Show();
-  struct Case {
-    Control* control;
-    bool tabStop;
-    Qt::FocusPolicy policy;
-  };
-  const Case cases[] = {
-      {&f.Pic, false, Qt::ClickFocus},    {&f.HScroll1, false, Qt::ClickFocus},
-      {&f.Check1, true, Qt::StrongFocus}, {&f.Opt1, true, Qt::StrongFocus},
-      {&f.Lab0[0], false, Qt::NoFocus},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.control->name().toStdString());
-    EXPECT_EQ(c.control->inTabOrder(), c.tabStop);
-    EXPECT_EQ(c.control->widget()->focusPolicy(), c.policy);
+  QApplication::setActiveWindow(f.window());
+  for (Control* c : std::initializer_list<Control*>{&f.Pic, &f.HScroll1}) {
+    SCOPED_TRACE(c->name().toStdString());
+    EXPECT_TRUE(c->inTabOrder());
+    QWidget* w = c->widget();
+    f.Text1.SetFocus();
+    QCoreApplication::processEvents();
+    const QImage without = w->grab().toImage();
+    c->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus());
+    EXPECT_NE(w->grab().toImage(), without);
   }
+  EXPECT_FALSE(f.Lab0[0].inTabOrder());
+  EXPECT_EQ(f.Lab0[0].widget()->focusPolicy(), Qt::NoFocus);
   f.Check1.setTabStop(false);
   EXPECT_FALSE(f.Check1.inTabOrder());
   EXPECT_EQ(f.Check1.widget()->focusPolicy(), Qt::ClickFocus);

@@ -79,8 +79,7 @@ TEST(Rosettes, PolylinePoints) {
 }
 
 // The form as loaded: the list, the canvas, the skinning call, and the tab order that never
-// reaches the buttons beyond the client area ("退出" among them) nor the picture boxes, which
-// show no focus.
+// reaches the buttons beyond the client area ("退出" among them).
 TEST_F(PatternTest, RosetteFormLoadsSkinnedWithItsControlsAndTabOrder) {
   Form15& r = Rosettes(Designer());
   ASSERT_TRUE(r.visible());
@@ -97,11 +96,11 @@ TEST_F(PatternTest, RosetteFormLoadsSkinnedWithItsControlsAndTabOrder) {
   EXPECT_EQ(r.cdl1.flags(), 12294);
   EXPECT_FALSE(r.Timer1.enabled());
   EXPECT_EQ(r.Timer2.interval(), 2000);
-  for (tw::forms::Control* c : std::initializer_list<tw::forms::Control*>{&r.cmddan, &r.cmdpaint,
+  for (tw::forms::Control* c : std::initializer_list<tw::forms::Control*>{&r.picpaint, &r.cmddan, &r.cmdpaint,
                                                                           &r.Command1, &r.Combo1, &r.Command3})
     EXPECT_TRUE(c->inTabOrder()) << c->name().toStdString();
   for (tw::forms::Control* c : std::initializer_list<tw::forms::Control*>{
-           &r.picpaint, &r.cmdsave, &r.cmdexit, &r.Picture1, &r.Picture2, &r.Command2, &r.Picture3, &r.Command4, &r.Command5,
+           &r.cmdsave, &r.cmdexit, &r.Picture1, &r.Picture2, &r.Command2, &r.Picture3, &r.Command4, &r.Command5,
            &r.Command6, &r.Text1, &r.picShowPercent, &r.cmdDoFill, &r.picGetColor[0], &r.picGetColor[1]})
     EXPECT_FALSE(c->inTabOrder()) << c->name().toStdString();
 }

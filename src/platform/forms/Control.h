@@ -74,9 +74,8 @@ class Control : public Component {
   void SetFocus();
   virtual void Refresh();
 
-  // True when the control can take the focus with the Tab key: an enabled control of a kind
-  // that shows when it has the focus, with TabStop on, that lies at least partly inside the
-  // form's visible area.
+  // True when the control can take the focus with the Tab key: a focusable, enabled control
+  // with TabStop on that lies at least partly inside the form's visible area.
   bool inTabOrder() const;
 
   // The widget while the form is loaded (null otherwise). Creating it if needed.
@@ -120,8 +119,8 @@ class Control : public Component {
   void unrealize() override;
   // Copies the properties of another control of the same kind (control arrays).
   virtual void copyFrom(const Control& other);
-  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...; Qt::ClickFocus for
-  // kinds that show no mark of the focus, which the Tab key passes over).
+  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...). A kind that
+  // takes the focus shows it (see FocusMark.h for those whose widget shows no mark).
   virtual int focusPolicy() const;
   // The policy the widget gets: the kind's, less what TabStop, visibility and place take away.
   int effectiveFocusPolicy() const;

@@ -44,7 +44,6 @@ class ScrollBar : public Control {
   void resetState() override;
   void copyFrom(const Control& other) override;
   bool clickOnRelease() const override { return false; }
-  int focusPolicy() const override;
 
  private:
   struct State {

@@ -2,6 +2,7 @@
 
 #include "app/MainMenus.h"
 #include "app/MainToolbar.h"
+#include "app/SharedState.h"
 #include "document/Thumbnail.h"
 #include "platform/services/Screen.h"
 #include "platform/services/Services.h"
@@ -119,9 +120,14 @@ void CDC1::Design() {
   setScaleMode(forms::kScalePixels);
   setBackColor(kMainBackColour);
   setAutoRedraw(true);
+  // The design height is the client area's: the file details are laid out down to 12585
+  // twips, which a window of that outer height would leave below its edge.
+  const forms::NonClient nc = forms::NonClientOf(forms::kBorderSizable);
+  const double height =
+      kWindowHeight + (2 * nc.frame + nc.caption + forms::kMenuBarHeight) * forms::kTwipsPerPixel;
   const QSize screen = services::Screen().SizePixels();
   Move((screen.width() * forms::kTwipsPerPixel - kWindowWidth) / 2,
-       (screen.height() * forms::kTwipsPerPixel - kWindowHeight) / 2, kWindowWidth, kWindowHeight);
+       (screen.height() * forms::kTwipsPerPixel - height) / 2, kWindowWidth, height);
   DesignMenus();
   DesignLayers();
   DesignBrowser();
@@ -136,6 +142,12 @@ void CDC1::DesignLayers() {
   LayerLook(Pic1[1]);
   Pic1[1].Move(kLayerLeft, kLayerTop, 580, 362);
   Pic1[1].setVisible(false);
+  // The scroll ranges follow every change of the current layer's size.
+  Pic1.wire([this](forms::PictureBox& layer, int i) {
+    layer.onResize = [this, i] {
+      if (i == Shared().CurLayer) SetScrollRanges();
+    };
+  });
   TextLabelLook(Lab0[0], Pic1[0]);
   TextLabelLook(SLab0[0], Pic1[0]);
   TextLabelLook(Lab1[0], Pic1[1]);

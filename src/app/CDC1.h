@@ -106,6 +106,10 @@ class CDC1 : public forms::Form {
   // ---------------------------------------------------------------- public methods
   QString CutdSave();      // picture export (returns the empty value)
   void AlignScrollBars();  // lays out the scroll bars and places the current layer
+  // Sets the bars' ranges for the current layer, so that they reach its far edges; run
+  // whenever the current layer changes or changes size (the layer keeps its place unless a
+  // bar's value has to move into the new range).
+  void SetScrollRanges();
   void UpdateDisplay();    // keeps the current layer's persistent image on
   // Points the browser at a layer's style folder (0 main, 1 secondary): drive "C:\", Dir1 to
   // the folder (a missing one leaves Dir1 at the drive's folder), File1 to Dir1's folder with

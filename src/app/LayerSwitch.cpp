@@ -21,6 +21,7 @@ void CDC1::SwitchLayer(int16_t layer) {
   }
   SetSizeBar(HScroll1, Pic1[layer].height());
   SetSizeBar(HScroll2, Pic1[layer].width());
+  SetScrollRanges();
   text::CDC2& textForm = text::Cdc2();
   if (textForm.visible()) {
     // The text form is already open beside the window: it is not shown again, but it follows

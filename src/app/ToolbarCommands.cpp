@@ -31,6 +31,7 @@ void CDC1::MakeA4Page() {
   Shared().CurLayer = 0;
   Pic1[0].setHeight(kA4LayerHeight);
   Pic1[0].setWidth(kA4LayerWidth);
+  SetScrollRanges();
   SetSizeBar(HScroll1, Pic1[0].height());
   SetSizeBar(HScroll2, Pic1[0].width());
   Pic1[0].Refresh();

@@ -1,4 +1,5 @@
-// The window layout: the scroll bars along the bottom and right edges and the current layer
+// The window layout: the scroll bars along the bottom and right edges, their ranges for the
+// current layer (set again whenever that layer or its size changes) and the current layer
 // placed from their values.
 #include <algorithm>
 #include <functional>
@@ -43,17 +44,7 @@ void CDC1::AlignScrollBars() {
   Step([&] { HScroll.setTop(h - HScroll.height()); });
   Step([&] { VScroll.setTop(0); });
   Step([&] { VScroll.setLeft(w - VScroll.width()); });
-
-  // The ranges are pixels on both sides: value v puts the layer's left edge at 165 + v, so the
-  // far end of the bar brings the layer's right edge to the visible area's right edge (the
-  // vertical bar's left edge), and no further. A layer that fits gets no range beyond 1.
-  forms::PictureBox& layer = Pic1[Shared().CurLayer];
-  const long long areaRight = static_cast<long long>(VScroll.left());
-  const long long areaBottom = static_cast<long long>(HScroll.top());
-  const long long hMax = areaRight - kLayerLeft - static_cast<long long>(layer.width());
-  const long long vMax = areaBottom - kLayerTop - static_cast<long long>(layer.height());
-  SetMaxIfInRange(HScroll, std::min<long long>(hMax, HScroll.min()));
-  SetMaxIfInRange(VScroll, std::min<long long>(vMax, VScroll.min()));
+  SetScrollRanges();
 
   forms::PictureBox& current = Pic1[Shared().CurLayer];
   Step([&] { current.setTop(CInt(VScroll.value() + kLayerTop)); });
@@ -61,6 +52,19 @@ void CDC1::AlignScrollBars() {
   Step([&] { lblFiller.setTop(h - 18); });
   Step([&] { lblFiller.setLeft(w - 20); });
   UpdateDisplay();
+}
+
+// The ranges are pixels on both sides: value v puts the layer's left edge at 165 + v, so the
+// far end of the bar brings the layer's right edge to the visible area's right edge (the
+// vertical bar's left edge), and no further. A layer that fits gets no range beyond 1.
+void CDC1::SetScrollRanges() {
+  forms::PictureBox& layer = Pic1[Shared().CurLayer];
+  const long long areaRight = static_cast<long long>(VScroll.left());
+  const long long areaBottom = static_cast<long long>(HScroll.top());
+  const long long hMax = areaRight - kLayerLeft - static_cast<long long>(layer.width());
+  const long long vMax = areaBottom - kLayerTop - static_cast<long long>(layer.height());
+  SetMaxIfInRange(HScroll, std::min<long long>(hMax, HScroll.min()));
+  SetMaxIfInRange(VScroll, std::min<long long>(vMax, VScroll.min()));
 }
 
 void CDC1::UpdateDisplay() { Pic1[Shared().CurLayer].setAutoRedraw(true); }

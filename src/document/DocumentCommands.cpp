@@ -73,6 +73,7 @@ void NewDocument(CDC1& f, bool setCaption) {
   s.UndoFlags = {false, false};
   f.Pic1[0].setHeight(kMainLayerHeight);
   f.Pic1[0].setWidth(kMainLayerWidth);
+  f.SetScrollRanges();
 }
 
 // Reads the document into the labels. The result says where reading stopped; what was read
@@ -91,6 +92,7 @@ void OpenProject(CDC1& f, int16_t layer) {
   f.Pic1[layer].setVisible(true);
   f.Pic1[1 - layer].setVisible(false);
   s.CurLayer = layer;
+  f.SetScrollRanges();
   SetSizeBar(f.HScroll1, f.Pic1[layer].height());
   SetSizeBar(f.HScroll2, f.Pic1[layer].width());
 

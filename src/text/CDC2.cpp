@@ -378,6 +378,7 @@ void CDC2::SwitchLayer(int16_t layer) {
   f.Pic1[layer].setVisible(true);
   f.Pic1[1 - layer].setVisible(false);
   s.CurLayer = layer;
+  f.SetScrollRanges();
   f.BrowseStyleFolder(layer);
   f.Label1.setCaption(layer == 0 ? QStringLiteral("正文本样式") : QStringLiteral("副文本样式"));
   app::SetSizeBar(f.HScroll1, f.Pic1[layer].height());

@@ -2,6 +2,10 @@
 // ranges in pixels.
 #include "AppFixture.h"
 
+#include <QImage>
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using tw::app::Shared;
@@ -51,6 +55,57 @@ TEST_F(AppTest, ScrollRangeBringsTheWholeLayerIntoViewAndNoFurther) {
   f.VScroll.setValue(1);
   EXPECT_EQ(layer.left(), 166);
   EXPECT_EQ(layer.top(), 51);
+}
+
+// The bars reach the current layer's far edges after every change of that layer or of its
+// size, without a resize of the window.
+TEST_F(AppTest, TheRangesFollowEveryChangeOfTheCurrentLayer) {
+  struct Case {
+    const char* what;
+    std::function<void(tw::app::CDC1&)> change;
+  };
+  const Case cases[] = {
+      {"the A4 page", [](tw::app::CDC1& f) { f.Toolbar1.userButtonClick(17); }},
+      {"the height bar", [](tw::app::CDC1& f) { f.HScroll1.setValue(1400); }},
+      {"the width bar", [](tw::app::CDC1& f) { f.HScroll2.setValue(1800); }},
+      {"a picture the layer takes the size of",
+       [](tw::app::CDC1& f) {
+         QImage picture(1800, 1400, QImage::Format_RGB32);
+         picture.fill(Qt::white);
+         f.Pic1[0].setPicture(picture);
+       }},
+      {"the text form's switch to a larger secondary layer",
+       [](tw::app::CDC1& f) {
+         f.Pic1[1].Move(165, 50, 1200, 900);
+         tw::text::Cdc2().Toolbar2.userButtonClick(2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CloseAll();
+    tw::app::CDC1& f = Start();
+    c.change(f);
+    const tw::forms::PictureBox& layer = f.Pic1[Shared().CurLayer];
+    const int hMax = int(f.VScroll.left()) - 165 - int(layer.width());
+    const int vMax = int(f.HScroll.top()) - 50 - int(layer.height());
+    EXPECT_EQ(f.HScroll.max(), std::min(hMax, 1));
+    EXPECT_EQ(f.VScroll.max(), std::min(vMax, 1));
+    // The far end of the vertical bar brings the layer's bottom edge into view.
+    f.VScroll.setValue(f.VScroll.max());
+    EXPECT_EQ(layer.top() + layer.height(), std::min<double>(f.HScroll.top(), 50 + 1 + layer.height()));
+  }
+}
+
+// A layer made smaller while scrolled far: the bar's value comes back into the new range and
+// the layer is placed by it.
+TEST_F(AppTest, ALayerMadeSmallerWhileScrolledIsPlacedAgain) {
+  tw::app::CDC1& f = Start();
+  f.HScroll1.setValue(3000);
+  f.VScroll.setValue(f.VScroll.max());
+  ASSERT_LT(f.Pic1[0].top(), 0);
+  f.HScroll1.setValue(1000);
+  EXPECT_EQ(f.VScroll.value(), f.VScroll.max());
+  EXPECT_EQ(f.Pic1[0].top() + f.Pic1[0].height(), f.HScroll.top());
 }
 
 TEST_F(AppTest, OnlyTheCurrentLayerIsPlaced) {

@@ -7,11 +7,25 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "TestTemp.h"
 
 class QWidget;
+
+namespace tw::text {
+class CDC2;
+}
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace tw::forms {
+class Form;
+}
 
 namespace e2e {
 
@@ -41,9 +55,52 @@ QImage GrabScreen();
 // The screen's pixels under a widget's rectangle.
 QImage GrabWidgetArea(QWidget* w);
 
+// How much of a widget the screen shows as the widget paints itself: the share of the pixels
+// of its rectangle on the screen that equal its own rendering (1 when nothing covers it).
+double ShareShown(QWidget* w);
+
 // The top-level window the window manager shows for a widget, waited for until it is mapped
 // and placed.
 bool WaitShown(QWidget* w, int ms = 5000);
+
+// Places in widgets: a part of a scroll bar (QStyle::SC_ScrollBarAddLine, …SubLine, …AddPage,
+// …SubPage, …Slider) and the rectangle of a list's row, in the widget's own pixels.
+QRect ScrollBarPart(QWidget* scrollBar, int subControl);
+QRect ListRow(QWidget* list, int row);
+
+// --- windows ---
+// The program's top-level windows shown now (forms, message boxes, dialogs, menus excluded).
+std::vector<QWidget*> ShownWindows();
+// The form whose window `w` is or lies in; null for Qt's own dialogs and message boxes.
+tw::forms::Form* FormOf(QWidget* w);
+// The modal window in front (a message box, a dialog, a modal form) once it is shown and
+// exposed; null when there is none.
+QWidget* ShownModal();
+
+// --- steps inside modal loops ---
+// A step that runs from the event loop as soon as `ready` holds, also while the test's own
+// step waits in a modal loop (a message box, a dialog or a modal form it opened). `done`
+// turns true once `action` has run; the step is dropped after `ms` milliseconds.
+struct Later {
+  bool done = false;
+  bool expired = false;
+};
+std::shared_ptr<Later> When(std::function<bool()> ready, std::function<void()> action,
+                            int ms = 8000);
+// Waits until the step has run (or was dropped); true when it ran.
+bool WaitDone(const std::shared_ptr<Later>& step, int ms = 10000);
+// Presses a key in the next modal window that shows (a message box's Escape or Return).
+std::shared_ptr<Later> KeyInNextModal(const char* keysym);
+
+// --- menus ---
+// Opens the menus of a window's menu bar along the captions with the mouse (a submenu by
+// resting on its row) and clicks the last one. Returns false when a caption is not found.
+// Whatever the item opens modally is running when this returns only if a When step closed it.
+bool ChooseMenu(QWidget* window, const QStringList& captions);
+
+// --- the program's own windows ---
+// The text form opened beside the main window with a click on the mode caption.
+tw::text::CDC2& OpenTextFormBeside();
 
 // The program started as main() starts it, with its folder in a fresh temporary folder; every
 // form closed afterwards.
@@ -51,6 +108,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Runs before the program starts, with the program's folder made (files to find at start).
+  virtual void BeforeStart() {}
   twtest::TempFolder folder;
 };
 

@@ -52,4 +52,62 @@ bool TapKeysym(unsigned long keysym) {
   return true;
 }
 
+namespace {
+
+// The raw data of a property, freed afterwards.
+template <class F>
+bool ReadProperty(unsigned long window, const char* property, F use) {
+  if (!Open()) return false;
+  const Atom name = XInternAtom(dpy, property, True);
+  if (name == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, Window(window), name, 0, 4096, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success)
+    return false;
+  if (data) {
+    use(format, count, data);
+    XFree(data);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string TextProperty(unsigned long window, const char* property) {
+  std::string out;
+  ReadProperty(window, property, [&](int format, unsigned long count, unsigned char* data) {
+    if (format == 8) out.assign(reinterpret_cast<const char*>(data), count);
+  });
+  return out;
+}
+
+std::vector<std::string> AtomListProperty(unsigned long window, const char* property) {
+  std::vector<std::string> out;
+  ReadProperty(window, property, [&](int format, unsigned long count, unsigned char* data) {
+    if (format != 32) return;
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count; ++i) {
+      char* n = XGetAtomName(dpy, atoms[i]);
+      if (n) {
+        out.emplace_back(n);
+        XFree(n);
+      }
+    }
+  });
+  return out;
+}
+
+std::vector<long> CardinalProperty(unsigned long window, const char* property) {
+  std::vector<long> out;
+  ReadProperty(window, property, [&](int format, unsigned long count, unsigned char* data) {
+    if (format != 32) return;
+    const auto* cards = reinterpret_cast<const long*>(data);
+    out.assign(cards, cards + count);
+  });
+  return out;
+}
+
 }  // namespace e2e::x

@@ -18,6 +18,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export XDG_CONFIG_HOME="$work/config"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -32,7 +34,8 @@ mapfile -t tests < <("$prog" --gtest_list_tests --gtest_filter="$filter" |
   awk '/^[^ ]/ {suite=$1} /^  [^ ]/ {print suite $1}')
 failed=()
 for t in "${tests[@]}"; do
-  "$prog" --gtest_filter="$t" --gtest_brief=1
+  # The test ends itself when stuck in a modal loop; this ends one whose loop stopped turning.
+  timeout --signal=KILL 150 "$prog" --gtest_filter="$t" --gtest_brief=1
   rc=$?
   if [ $rc -ne 0 ]; then
     echo "FAILED (exit $rc): $t"

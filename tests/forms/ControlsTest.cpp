@@ -376,6 +376,32 @@ TEST(TabOrder, ControlsOutsideTheVisibleAreaAreNotInIt) {
   f.Hide();
 }
 
+// A control that takes the focus shows it: picture boxes and scroll bars, whose widgets show
+// nothing of their own, get a mark. Without TabStop a click still gives a control the focus.
+TEST(TabOrder, ControlsThatTakeTheFocusShowIt) {
+  Window f;
+  f.Show();
+  QApplication::setActiveWindow(f.window());
+  for (Control* c : std::initializer_list<Control*>{&f.Pic, &f.HScroll1}) {
+    SCOPED_TRACE(c->name().toStdString());
+    EXPECT_TRUE(c->inTabOrder());
+    QWidget* w = c->widget();
+    f.Text1.SetFocus();
+    QCoreApplication::processEvents();
+    const QImage without = w->grab().toImage();
+    c->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus());
+    EXPECT_NE(w->grab().toImage(), without);
+  }
+  EXPECT_FALSE(f.Lab0[0].inTabOrder());
+  EXPECT_EQ(f.Lab0[0].widget()->focusPolicy(), Qt::NoFocus);
+  f.Check1.setTabStop(false);
+  EXPECT_FALSE(f.Check1.inTabOrder());
+  EXPECT_EQ(f.Check1.widget()->focusPolicy(), Qt::ClickFocus);
+  f.Hide();
+}
+
 TEST(MouseEvents, PictureBoxesReportTheirOwnScaleOtherControlsTheContainers) {
   Window f;
   float px = -1, lx = -1;

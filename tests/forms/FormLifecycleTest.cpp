@@ -1,5 +1,6 @@
 // Forms: loading on first use, unload and reload, modal and modeless showing, Activate,
 // QueryUnload, geometry in twips.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -129,6 +130,79 @@ TEST(FormLifecycle, ModalShowWaitsUntilHiddenThenReactivatesTheCaller) {
   EXPECT_EQ(dialog.activates, 1);
   EXPECT_EQ(owner.activates, 2);  // raised when the modal form closed
   EXPECT_EQ(Form::activeForm(), &owner);
+}
+
+// What the window itself is, not what the form says of it: application-modal only while
+// shown modally, and kept in front of the form that was active then.
+TEST(FormLifecycle, TheWindowIsModalOnlyWhileShownModally) {
+  Probe owner, dialog;
+  owner.Show();
+  Qt::WindowModality during = Qt::NonModal;
+  QWidget* modalWidget = nullptr;
+  QWidget* keptBy = nullptr;
+  dialog.onActivate = [&] {
+    QTimer::singleShot(0, [&] {
+      during = dialog.window()->windowModality();
+      modalWidget = QApplication::activeModalWidget();
+      keptBy = dialog.window()->parentWidget();
+      dialog.Command1.userClick();
+    });
+  };
+  dialog.Show(kModal);
+  EXPECT_EQ(during, Qt::ApplicationModal);
+  EXPECT_EQ(modalWidget, dialog.window());
+  EXPECT_EQ(keptBy, owner.window());
+  EXPECT_EQ(dialog.window()->windowModality(), Qt::NonModal);
+  EXPECT_FALSE(dialog.window()->isVisible());
+
+  dialog.onActivate = nullptr;
+  dialog.Show();
+  EXPECT_TRUE(dialog.window()->isVisible());
+  EXPECT_EQ(dialog.window()->windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  dialog.Hide();
+
+  // A form shown with an owner is a dialog window of the owner's window.
+  Probe tool;
+  tool.Show(kModeless, &owner);
+  EXPECT_TRUE(tool.window()->isWindow());
+  EXPECT_EQ(tool.window()->parentWidget(), owner.window());
+  EXPECT_EQ(tool.window()->windowType(), Qt::Dialog);
+  EXPECT_EQ(tool.window()->windowModality(), Qt::NonModal);
+  tool.Hide();
+  owner.Hide();
+}
+
+// The title bar offers the boxes the form has; only a sizable border lets the user resize.
+TEST(FormLifecycle, TheWindowOffersTheBoxesAndSizingOfItsBorder) {
+  struct Case {
+    int border;
+    bool controlBox, minButton, maxButton;
+    bool close, minimise, maximise, sizable;
+  };
+  const Case cases[] = {
+      {kBorderSizable, true, true, true, true, true, true, true},
+      {kBorderSizable, true, false, true, true, false, true, true},
+      {kBorderFixedSingle, true, false, false, true, false, false, false},
+      {kBorderFixedDialog, true, true, true, true, false, false, false},
+      {kBorderFixedToolWindow, true, true, true, true, false, false, false},
+      {kBorderFixedSingle, false, true, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "border " << c.border << " control box " << c.controlBox
+                                    << " min " << c.minButton << " max " << c.maxButton);
+    Probe f;
+    f.setBorderStyle(c.border);
+    f.setControlBox(c.controlBox);
+    f.setMinButton(c.minButton);
+    f.setMaxButton(c.maxButton);
+    const Qt::WindowFlags flags = f.window()->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.close);
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.minimise);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximise);
+    EXPECT_EQ(f.window()->minimumSize() != f.window()->maximumSize(), c.sizable);
+  }
 }
 
 TEST(FormLifecycle, ModalShowEndsWhenTheFormUnloads) {

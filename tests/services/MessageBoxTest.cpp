@@ -95,6 +95,17 @@ TEST(QtMessageBoxes, YesNoQuestionWithNoAsDefault) {
   EXPECT_TRUE(inspected);
 }
 
+TEST(QtMessageBoxes, AnEmptyTitleShowsNone) {
+  QtMessageBoxes boxes;
+  QString title = QStringLiteral("?");
+  WhenBoxShows([&](QMessageBox& box) {
+    title = box.windowTitle();
+    box.button(QMessageBox::Ok)->click();
+  });
+  boxes.Show({"请打开图像文件", vbOKOnly + vbExclamation, QString()});
+  EXPECT_TRUE(title.trimmed().isEmpty()) << title.toStdString();
+}
+
 TEST(QtMessageBoxes, AnswersByButtonAndByClosing) {
   struct Case {
     int32_t style;

@@ -229,14 +229,22 @@ void Control::Refresh() {
 
 // ------------------------------------------------------------------ tab order
 
-bool Control::inTabOrder() const {
-  touch();
-  if (focusPolicy() == Qt::NoFocus || !tabStop_ || !visible_ || !enabled_) return false;
+int Control::effectiveFocusPolicy() const {
+  const int kind = focusPolicy();
+  if (kind == Qt::NoFocus || !visible_ || !enabled_) return Qt::NoFocus;
   const QSizeF client = form_->clientSizePixels();
   const QPointF origin = container_->clientOriginInForm();
   const QRectF inForm = rect_.translated(origin);
   const QRectF area(0, 0, client.width(), client.height());
-  return inForm.intersects(area);
+  if (!inForm.intersects(area)) return Qt::NoFocus;
+  // Without TabStop a click still gives the control the focus.
+  if (tabStop_) return kind;
+  return (kind & Qt::ClickFocus) ? Qt::ClickFocus : Qt::NoFocus;
+}
+
+bool Control::inTabOrder() const {
+  touch();
+  return (effectiveFocusPolicy() & Qt::TabFocus) != 0;
 }
 
 void Control::applyFocusPolicy(int policy) {
@@ -244,7 +252,7 @@ void Control::applyFocusPolicy(int policy) {
 }
 
 void Control::updateTabOrder() {
-  if (widget_) applyFocusPolicy(inTabOrder() ? focusPolicy() : int(Qt::NoFocus));
+  if (widget_) applyFocusPolicy(effectiveFocusPolicy());
   if (auto* c = dynamic_cast<Container*>(this))
     for (Control* child : c->children()) child->updateTabOrder();
 }
@@ -310,14 +318,15 @@ bool Control::filterEvent(QObject* watched, QEvent* event) {
       auto* ke = static_cast<QKeyEvent*>(event);
       int code = KeyCodeFromQt(ke->key());
       const int shift = ShiftFromQt(ke->modifiers());
-      if (form_->previewKeyDown(code, shift)) return true;
+      // Each handler may unload the form (and so take this widget away): the key ends there.
+      if (form_->previewKeyDown(code, shift) || !widget_) return true;
       if (onKeyDown && !eventsHeld()) onKeyDown(code, shift);
-      if (code == 0) return true;
+      if (code == 0 || !widget_) return true;
       if (!ke->text().isEmpty()) {
         int ascii = ke->text().at(0).unicode();
-        if (form_->previewKeyPress(ascii)) return true;
+        if (form_->previewKeyPress(ascii) || !widget_) return true;
         if (onKeyPress && !eventsHeld()) onKeyPress(ascii);
-        if (ascii == 0) return true;
+        if (ascii == 0 || !widget_) return true;
       }
       return false;
     }

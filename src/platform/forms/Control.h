@@ -119,8 +119,11 @@ class Control : public Component {
   void unrealize() override;
   // Copies the properties of another control of the same kind (control arrays).
   virtual void copyFrom(const Control& other);
-  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...).
+  // The default focus policy of the kind (Qt::NoFocus for labels, shapes ...). A kind that
+  // takes the focus shows it (see FocusMark.h for those whose widget shows no mark).
   virtual int focusPolicy() const;
+  // The policy the widget gets: the kind's, less what TabStop, visibility and place take away.
+  int effectiveFocusPolicy() const;
   // Gives the widget(s) that take the focus the policy (NoFocus when out of the tab order).
   virtual void applyFocusPolicy(int policy);
   // Scale in which this control's mouse events report X and Y, and the origin of X, Y in its

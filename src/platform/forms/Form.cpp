@@ -123,6 +123,8 @@ void Form::resetForm() {
   height_ = 3600;
   borderStyle_ = kBorderSizable;
   windowState_ = kNormal;
+  reportedState_ = kNormal;
+  maximisedClient_ = QSize();
   keyPreview_ = false;
   enabled_ = true;
   showInTaskbar_ = controlBox_ = minButton_ = maxButton_ = true;
@@ -186,23 +188,28 @@ void Form::Show(int modal, Form* owner) {
   touchForm();
   if (modal && visible_)
     throw VbError(400, "Form already displayed; can't show modally");
+  Form* previous = g_active;
   if (owner && owner != this) {
     owner->touchForm();
     owner_ = owner;
-    if (window_ && owner->window_ && window_->parentWidget() != owner->window_) {
-      const bool shown = window_->isVisible();
-      window_->setParent(owner->window_, window_->windowFlags() | Qt::Window);
-      if (shown) window_->show();
-    }
   }
-  Form* previous = g_active;
+  // An owned form stays in front of its owner; so does a modal form in front of the form that
+  // was active when it was shown.
+  Form* keeper = owner && owner != this ? owner : nullptr;
+  if (!keeper && modal && previous && previous != this && previous->window_) keeper = previous;
+  if (keeper && window_ && keeper->window_ && window_->parentWidget() != keeper->window_) {
+    const bool shown = window_->isVisible();
+    window_->setParent(keeper->window_, windowFlagsFor(true));
+    if (shown) window_->show();
+  }
   visible_ = true;
   if (window_) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
+    // The shown form comes to the front with the keyboard.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
       window_->raise();
-      window_->activateWindow();  // a form shown becomes the active window
+      window_->activateWindow();
     }
   }
   if (!shownSinceLoad_) {
@@ -314,6 +321,8 @@ static void UseInstalledDefaultFamily() {
 
 void Form::realizeWindow() {
   if (window_) return;
+  appliedPos_ = QPoint(INT_MIN, INT_MIN);
+  appliedSize_ = QSize();
   UseInstalledDefaultFamily();
   window_ = new FormWindow(this);
   window_->setWindowTitle(TitleText(caption_));
@@ -330,7 +339,7 @@ void Form::destroyWindow() {
   for (Form* f : Registry()) {
     if (f != this && f->window_ && f->window_->parentWidget() == window_) {
       const bool shown = f->window_->isVisible();
-      f->window_->setParent(nullptr, f->window_->windowFlags() | Qt::Window);
+      f->window_->setParent(nullptr, f->windowFlagsFor(false));
       if (shown) f->window_->show();
     }
   }
@@ -342,18 +351,27 @@ void Form::destroyWindow() {
   w->deleteLater();
 }
 
-void Form::applyWindowFlags() {
-  if (!window_) return;
-  Qt::WindowFlags f = Qt::Window;
+Qt::WindowFlags Form::windowFlagsFor(bool kept) const {
+  // A window kept in front of another is a dialog of it for the window manager.
+  Qt::WindowFlags f = kept ? Qt::Dialog : Qt::Window;
   if (borderStyle_ == kBorderNone) f |= Qt::FramelessWindowHint;
   else {
-    // The window gets exactly the buttons the form asks for.
+    // The title bar shows exactly the boxes the form has: none without the control box, and
+    // no minimise or maximise box on a dialog or tool window border.
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const bool boxes = controlBox_ && (borderStyle_ == kBorderFixedSingle || borderStyle_ == kBorderSizable);
     if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minButton_) f |= Qt::WindowMinimizeButtonHint;
-    if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
+    if (boxes && minButton_) f |= Qt::WindowMinimizeButtonHint;
+    if (boxes && maxButton_) f |= Qt::WindowMaximizeButtonHint;
   }
-  if (!showInTaskbar_) f |= Qt::Tool;
+  if (!showInTaskbar_) f = (f & ~Qt::WindowType_Mask) | Qt::Tool;
+  return f;
+}
+
+void Form::applyWindowFlags() {
+  if (!window_) return;
+  const Qt::WindowFlags f = windowFlagsFor(window_->parentWidget() != nullptr);
+  if (f == window_->windowFlags()) return;
   const bool shown = window_->isVisible();
   window_->setWindowFlags(f);
   if (shown) window_->show();
@@ -371,13 +389,32 @@ void Form::applyWindowGeometry() {
   const int cw = int(std::nearbyint(c.width())), ch = int(std::nearbyint(c.height()));
   const int mh = menuHeight();
   window_->applying = true;
+  // Only what the form's own values changed since they were last applied goes to the window:
+  // a window the user moved or resized stays so (the form took its place and size), and one the
+  // window manager holds maximised or minimised keeps the place and size it gave.
+  const bool managed = reportedState_ != kNormal;
   // Left and Top place the window's outer frame, also before the window manager has framed it.
   const QPoint at = windowState_ == kMaximized ? QPoint(0, 0) : windowPixelPlace();
-  if (placesAsked_.size() >= 16) placesAsked_.erase(placesAsked_.begin());
-  placesAsked_.push_back(at);
-  if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(at);
-  else window_->move(at);
-  window_->resize(std::max(cw, 1), std::max(ch + mh, 1));
+  if (!managed && at != appliedPos_) {
+    if (placesAsked_.size() >= 16) placesAsked_.erase(placesAsked_.begin());
+    placesAsked_.push_back(at);
+    if (QWindow* handle = window_->windowHandle()) handle->setFramePosition(at);
+    else window_->move(at);
+    appliedPos_ = at;
+  }
+  // A minimised window keeps its size for when it is restored.
+  const QSize size(std::max(cw, 1), std::max(ch + mh, 1));
+  if (!managed && windowState_ != kMinimized && size != appliedSize_) {
+    // Only a sizable border lets the user change the size.
+    if (borderStyle_ == kBorderSizable || borderStyle_ == kBorderSizableToolWindow) {
+      window_->setMinimumSize(1, 1);
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      window_->resize(size);
+    } else {
+      window_->setFixedSize(size);
+    }
+    appliedSize_ = size;
+  }
   if (window_->menuBar()) {
     window_->menuBar()->setGeometry(0, 0, std::max(cw, 1), mh);
     window_->menuBar()->setVisible(mh > 0);
@@ -402,6 +439,7 @@ void Form::windowMoved(QPoint frame) {
   if (windowState_ != kNormal || frame == windowPixelPlace()) return;
   left_ = frame.x() * kTwipsPerPixel;
   top_ = frame.y() * kTwipsPerPixel;
+  appliedPos_ = frame;
 }
 
 void Form::rebuildMenuBar() {
@@ -418,6 +456,40 @@ void Form::rebuildMenuBar() {
   bar->setFont(MenuBarFont(bar->font(), captions));
   window_->setMenuBar(bar);
   applyWindowGeometry();
+}
+
+void Form::windowChangedByUser() {
+  if (!window_ || !loaded_) return;
+  const Qt::WindowStates qs = window_->windowState();
+  const int state = (qs & Qt::WindowMinimized)                                  ? kMinimized
+                    : (qs & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 ? kMaximized
+                                                                                : kNormal;
+  bool changed = false;
+  // Only a change the window reports counts: a form the program maximised itself stays so.
+  if (state != reportedState_) {
+    reportedState_ = state;
+    if (state != windowState_) {
+      windowState_ = state;
+      changed = true;
+    }
+    if (state == kNormal) maximisedClient_ = QSize();
+  }
+  const QSize s = window_->size();
+  const int mh = menuHeight();
+  if (windowState_ == kMaximized && state == kMaximized) {
+    const QSize client(s.width(), std::max(0, s.height() - mh));
+    if (client != maximisedClient_) {
+      maximisedClient_ = client;
+      changed = true;
+    }
+  } else if (windowState_ == kNormal && state == kNormal && s != appliedSize_) {
+    const NonClient nc = NonClientOf(borderStyle_);
+    width_ = (s.width() + 2 * nc.frame) * kTwipsPerPixel;
+    height_ = (s.height() + 2 * nc.frame + nc.caption) * kTwipsPerPixel;  // the menu bar's included
+    appliedSize_ = s;
+    changed = true;
+  }
+  if (changed) sizeChanged();
 }
 
 void Form::sizeChanged() {
@@ -446,6 +518,7 @@ double Form::width() const {
   touchForm();
   if (windowState_ == kMaximized) {
     const NonClient nc = NonClientOf(borderStyle_);
+    if (maximisedClient_.isValid()) return (maximisedClient_.width() + 2 * nc.frame) * kTwipsPerPixel;
     return (ScreenPixels().width() + 2 * nc.frame) * kTwipsPerPixel;
   }
   return width_;
@@ -454,6 +527,8 @@ double Form::height() const {
   touchForm();
   if (windowState_ == kMaximized) {
     const NonClient nc = NonClientOf(borderStyle_);
+    if (maximisedClient_.isValid())
+      return (maximisedClient_.height() + menuHeight() + nc.caption + 2 * nc.frame) * kTwipsPerPixel;
     return (ScreenPixels().height() + 2 * nc.frame) * kTwipsPerPixel;
   }
   return height_;
@@ -480,6 +555,7 @@ int Form::borderStyle() const { touchForm(); return borderStyle_; }
 void Form::setBorderStyle(int s) {
   touchForm();
   borderStyle_ = s;
+  appliedSize_ = QSize();  // whether the user may resize it changes with the border
   applyWindowFlags();
   sizeChanged();
 }
@@ -515,7 +591,10 @@ QSizeF Form::clientSizePixels() const {
   if (windowState_ == kMinimized) return {0, 0};
   const NonClient nc = NonClientOf(borderStyle_);
   double w, h;
-  if (windowState_ == kMaximized) {
+  if (windowState_ == kMaximized && maximisedClient_.isValid()) {
+    w = maximisedClient_.width();
+    h = maximisedClient_.height();
+  } else if (windowState_ == kMaximized) {
     const QSize s = ScreenPixels();
     w = s.width();
     h = s.height() - nc.caption - menuHeight();

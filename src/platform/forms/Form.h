@@ -30,6 +30,10 @@
 //   and the members that are not controls live on.
 // - Show(kModal) runs a nested event loop until the form is hidden or unloaded. Show of a
 //   form already shown raises error 400 when modal; modeless, it only brings the form forward.
+//   A shown form comes to the front and takes the keyboard. A form shown with an owner stays
+//   in front of its owner, a modal one in front of the form that was active.
+// - The user may resize a form with a sizable border, maximise, minimise and restore it with
+//   the window manager: the form takes the new size and state (and raises Resize).
 // - Form_Activate is raised by the toolkit on each showing that makes the form the active one
 //   and, after a modal form closes, on the form that was active before it; never by a message
 //   box or a common dialog closing. Form_Resize is raised at the first showing after a load and
@@ -38,8 +42,11 @@
 //   values kept; the inner area (ScaleWidth/ScaleHeight) is the outer size less the border,
 //   caption and menu bar (see NonClient below), in the form's ScaleMode.
 // - The form is a drawing surface (Picture, Image, Line, Circle, Print, ... see Surface.h).
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -197,11 +204,15 @@ class Form : public Container, public Surface {
   void realizeWindow();
   void destroyWindow();
   void applyWindowGeometry();
+  Qt::WindowFlags windowFlagsFor(bool kept) const;
   QPoint windowPixelPlace() const;
   void windowMoved(QPoint frame);
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
+  // The window manager resized, maximised, minimised or restored the window: the form takes
+  // the window's size and state as its own.
+  void windowChangedByUser();
   void activate();
   void raiseMouse(int kind, int button, int shift, float x, float y);
   bool previewKeyDown(int& keyCode, int shift);
@@ -221,7 +232,15 @@ class Form : public Container, public Surface {
   Form* owner_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   FormWindow* window_ = nullptr;
+  // What applyWindowGeometry last gave the window (the window manager may have changed it
+  // since); only a change of the form's own values is applied again.
+  QPoint appliedPos_{INT_MIN, INT_MIN};
+  QSize appliedSize_;
   std::vector<QPoint> placesAsked_;  // window places asked for and not yet reported back
+  // The window state the window last reported, and the client area of a window the window
+  // manager maximised (invalid otherwise).
+  int reportedState_ = 0;
+  QSize maximisedClient_;
 
   QString caption_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;  // twips

@@ -84,12 +84,13 @@ void FormWindow::changeEvent(QEvent* e) {
       if (form_ && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
     });
   }
+  if (!applying) form_->windowChangedByUser();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (!form_ || applying) return;
-  form_->applyWindowGeometry();
+  form_->windowChangedByUser();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
@@ -99,10 +100,16 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
   if (!form_) return;
+  // A key that a control had and passed on is not the form's: the control's own handling
+  // (with the form's key preview) has seen it.
+  QWidget* focus = focusWidget();
+  if (focus && focus != this && focus != client_ && isAncestorOf(focus)) return;
   int code = KeyCodeFromQt(e->key());
   form_->Form_KeyDown(code, ShiftFromQt(e->modifiers()));
+  // The form may have unloaded itself on the key (Escape ending it): this window is detached.
+  if (!form_ || code == 0) return;
   const QString t = e->text();
-  if (code != 0 && !t.isEmpty()) {
+  if (!t.isEmpty()) {
     int ascii = t.at(0).unicode();
     form_->Form_KeyPress(ascii);
   }

@@ -49,7 +49,10 @@ void Label::paint(QPainter& p, const QRectF& rect) const {
     p.drawRect(rect.adjusted(0, 0, -1, -1));
     inner = rect.adjusted(1, 1, -1, -1);
   }
-  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap, s_.useMnemonic);
+  // A label of fixed size breaks its caption into lines at its width (what does not fit below
+  // is cut off); an autosized one takes the caption's size, and wraps only with WordWrap.
+  PaintCaption(p, inner, s_.caption, s_.font, s_.foreColor, s_.alignment, s_.wordWrap || !s_.autoSize,
+               s_.useMnemonic);
 }
 
 void Label::update() {

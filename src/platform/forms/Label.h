@@ -2,8 +2,9 @@
 // A label: a caption in a font and colour, with a transparent (BackStyle 0) or opaque
 // background, drawn over whatever its container shows (a picture box's image included).
 // With AutoSize the label takes the size of its caption (Width and Height follow the caption
-// and font; with WordWrap the width stays and the height follows). Positions and font size
-// may be fractional.
+// and font; with WordWrap the width stays and the height follows). Without AutoSize the caption
+// breaks into lines at the label's width and what does not fit is cut off. Positions and font
+// size may be fractional.
 #include "platform/forms/Control.h"
 
 namespace tw::forms {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/forms/EventBridge.h"
+#include "platform/forms/FocusMark.h"
 #include "platform/forms/Form.h"
 
 namespace tw::forms {
@@ -21,6 +22,8 @@ class PictureClient : public KeepsMouse<QWidget> {
     QPainter p(this);
     const QImage& img = box_->shownImage();
     if (!img.isNull()) p.drawImage(0, 0, img);
+    // The box (its frame widget) with the keyboard shows it over its drawing area.
+    if (parentWidget() && parentWidget()->hasFocus()) PaintFocusMark(p, rect());
   }
   // The box has raised the mouse events of its drawing area already (its event filter sees them
   // here first); taken here, they do not go on to the frame around it and raise them again.
@@ -39,6 +42,14 @@ class PictureFrame : public KeepsMouse<QWidget> {
  public:
   PictureFrame(PictureBox* box, QWidget* parent) : KeepsMouse(parent), box_(box) {
     setMouseTracking(true);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QWidget::focusInEvent(e);
+    updateDrawingArea();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QWidget::focusOutEvent(e);
+    updateDrawingArea();
   }
   void paintEvent(QPaintEvent*) override {
     if (box_->borderPixels() == 0) return;
@@ -59,6 +70,9 @@ class PictureFrame : public KeepsMouse<QWidget> {
   }
 
  private:
+  void updateDrawingArea() {
+    for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) c->update();
+  }
   PictureBox* box_;
 };
 
@@ -75,6 +89,7 @@ void PictureBox::resetState() {
   resetSurface();
   autoSize_ = false;
   borderStyle_ = 1;
+  lastSize_ = rect_.size();
 }
 
 void PictureBox::copyFrom(const Control& o) {
@@ -83,6 +98,7 @@ void PictureBox::copyFrom(const Control& o) {
   copySurface(b);
   autoSize_ = b.autoSize_;
   borderStyle_ = b.borderStyle_;
+  lastSize_ = rect_.size();
 }
 
 int PictureBox::focusPolicy() const { return Qt::StrongFocus; }
@@ -121,6 +137,10 @@ void PictureBox::geometryChanged() {
     const QSize s = surfacePixelSize();
     client_->setGeometry(borderPixels(), borderPixels(), s.width(), s.height());
     client_->update();
+  }
+  if (rect_.size() != lastSize_) {
+    lastSize_ = rect_.size();
+    if (onResize && !eventsHeld()) onResize();
   }
 }
 

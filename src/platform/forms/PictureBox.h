@@ -7,7 +7,7 @@
 //   ScaleHeight, in the box's own ScaleMode) is that less the border: BorderStyle 1 (the
 //   default) is a sunken border of 2 pixels a side, 0 none.
 // - AutoSize: setting a picture gives the box the picture's size (plus the border).
-// - Resizing keeps the overlapping drawing (Surface).
+// - Resizing keeps the overlapping drawing (Surface) and raises Resize.
 // - Mouse events report X, Y in the box's own scale from the top-left of its drawing area.
 #include "platform/forms/Container.h"
 #include "platform/forms/Control.h"
@@ -28,6 +28,9 @@ class PictureBox : public Control, public Container, public Surface {
   int borderPixels() const { return borderStyle_ == 1 ? 2 : 0; }
   // Repaints the box now (the persistent image, or what was drawn with AutoRedraw off).
   void Refresh() override;
+
+  // Raised after the box's size changed (set by code, or taken from a picture by AutoSize).
+  std::function<void()> onResize;
 
   // Container
   Form& hostForm() override { return *form_; }
@@ -57,6 +60,7 @@ class PictureBox : public Control, public Container, public Surface {
   friend class PictureClient;
   bool autoSize_ = false;
   int borderStyle_ = 1;
+  QSizeF lastSize_;  // the size Resize was last raised for
   QWidget* client_ = nullptr;
 };
 

@@ -1,7 +1,12 @@
 #include "platform/forms/RowListWidget.h"
 
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+
+#include "platform/forms/FocusMark.h"
 
 namespace tw::forms {
 
@@ -13,6 +18,26 @@ void RowListWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   const QPointer<RowListWidget> alive(this);
   QListWidget::mouseDoubleClickEvent(e);
   if (alive && onRow && e->button() == Qt::LeftButton) onRowDoubleClick_(this);
+}
+
+// A list with no current row (an empty one among them) shows the focus around its first row's
+// place, as the view itself marks only a current row.
+void RowListWidget::paintEvent(QPaintEvent* e) {
+  QListWidget::paintEvent(e);
+  if (!hasFocus() || currentIndex().isValid()) return;
+  QPainter p(viewport());
+  const int rowHeight = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
+  PaintFocusMark(p, QRect(0, 0, viewport()->width(), rowHeight));
+}
+
+void RowListWidget::focusInEvent(QFocusEvent* e) {
+  QListWidget::focusInEvent(e);
+  viewport()->update();
+}
+
+void RowListWidget::focusOutEvent(QFocusEvent* e) {
+  QListWidget::focusOutEvent(e);
+  viewport()->update();
 }
 
 }  // namespace tw::forms

@@ -6,7 +6,8 @@
 // double-click signal only comes when the view saw the press on that same row, so a double
 // click on the row already selected could go unreported. The view handles the event first
 // (it selects a row it did not see pressed, which raises Click), then the control gets its
-// DblClick through `onRowDoubleClick`, given this widget.
+// DblClick through `onRowDoubleClick`, given this widget. With the keyboard and no current row
+// (an empty list), the list marks the focus around its first row's place.
 #include <QListWidget>
 #include <functional>
 
@@ -18,6 +19,9 @@ class RowListWidget : public QListWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   std::function<void(QWidget*)> onRowDoubleClick_;

@@ -1,10 +1,14 @@
 #include "platform/forms/ScrollBar.h"
 
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Error.h"
+#include "platform/forms/FocusMark.h"
 
 namespace tw::forms {
 namespace {
@@ -35,8 +39,29 @@ int ScrollBar::clamp(int v) const {
   return std::clamp(v, lo, hi);
 }
 
+namespace {
+
+// The bar with the keyboard marks its thumb (the style draws no mark of its own).
+class BarWidget : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    PaintFocusMark(p, thumb.adjusted(2, 2, -2, -2));
+  }
+};
+
+}  // namespace
+
 QWidget* ScrollBar::createWidget(QWidget* parent) {
-  auto* bar = new QScrollBar(vertical_ ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* bar = new BarWidget(vertical_ ? Qt::Vertical : Qt::Horizontal, parent);
   auto fromQt = [this](int q) { return s_.max >= s_.min ? s_.min + q : s_.min - q; };
   QObject::connect(bar, &QScrollBar::valueChanged, bridge(), [this, bar, fromQt](int q) {
     if (widget_ != bar || applying_) return;

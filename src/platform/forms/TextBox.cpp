@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Error.h"
 
@@ -30,6 +33,38 @@ QWidget* TextBox::createWidget(QWidget* parent) {
   return holder;
 }
 
+namespace {
+
+// The editor's selection as (start, length); with nothing selected, the caret and 0.
+std::pair<int, int> EditorSelection(QWidget* editor) {
+  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (e->hasSelectedText()) return {e->selectionStart(), int(e->selectedText().size())};
+    return {e->cursorPosition(), 0};
+  }
+  if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
+    const QTextCursor c = m->textCursor();
+    return {c.selectionStart(), c.selectionEnd() - c.selectionStart()};
+  }
+  return {0, 0};
+}
+
+void SetEditorSelection(QWidget* editor, int start, int length) {
+  if (EditorSelection(editor) == std::pair(start, length)) return;  // the caret stays as it is
+  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (length > 0) e->setSelection(start, length);
+    else e->setCursorPosition(start);
+  } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
+    // The editor counts a line break as one character, so its text may be the shorter.
+    const int end = std::max(0, m->document()->characterCount() - 1);
+    QTextCursor c = m->textCursor();
+    c.setPosition(std::min(start, end));
+    c.setPosition(std::min(start + length, end), QTextCursor::KeepAnchor);
+    m->setTextCursor(c);
+  }
+}
+
+}  // namespace
+
 void TextBox::applyState() {
   if (!widget_) return;
   syncing_ = true;
@@ -42,15 +77,24 @@ void TextBox::applyState() {
         if (editor_ != e || syncing_) return;
         changeText(e->toPlainText());
       });
+      QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, bridge(), [this, e] {
+        if (editor_ == e && !syncing_) takeSelection();
+      });
+      QObject::connect(e, &QPlainTextEdit::selectionChanged, bridge(), [this, e] {
+        if (editor_ == e && !syncing_) takeSelection();
+      });
       editor_ = e;
     } else {
       auto* e = new QLineEdit(widget_);
       QObject::connect(e, &QLineEdit::textEdited, bridge(), [this, e](const QString& t) {
         if (editor_ != e || syncing_) return;
-        // The caret stays where the typing left it.
-        s_.selStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-        s_.selLength = int(e->selectedText().size());
         changeText(t);
+      });
+      QObject::connect(e, &QLineEdit::cursorPositionChanged, bridge(), [this, e] {
+        if (editor_ == e && !syncing_) takeSelection();
+      });
+      QObject::connect(e, &QLineEdit::selectionChanged, bridge(), [this, e] {
+        if (editor_ == e && !syncing_) takeSelection();
       });
       editor_ = e;
     }
@@ -64,7 +108,6 @@ void TextBox::applyState() {
     e->setMaxLength(s_.maxLength > 0 ? s_.maxLength : 32767);
     e->setAlignment(s_.alignment == 1 ? Qt::AlignRight : s_.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     e->setFrame(s_.borderStyle == 1);
-    e->setSelection(s_.selStart, s_.selLength);
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor_)) {
     if (m->toPlainText() != s_.text) m->setPlainText(s_.text);
     m->setReadOnly(s_.locked);
@@ -73,6 +116,7 @@ void TextBox::applyState() {
     m->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
+  SetEditorSelection(editor_, s_.selStart, s_.selLength);
   QPalette pal = editor_->palette();
   pal.setColor(QPalette::Base, ToQColor(s_.backColor));
   pal.setColor(QPalette::Text, ToQColor(s_.foreColor));
@@ -80,6 +124,14 @@ void TextBox::applyState() {
   editor_->setFont(s_.font.toQFont());
   syncing_ = false;
   updateTabOrder();
+}
+
+// The user moved the caret or the selection: SelStart and SelLength follow it.
+void TextBox::takeSelection() {
+  const auto [start, length] = EditorSelection(editor_);
+  const int size = int(s_.text.size());
+  s_.selStart = std::clamp(start, 0, size);
+  s_.selLength = std::clamp(length, 0, size - s_.selStart);
 }
 
 void TextBox::applyFocusPolicy(int policy) {
@@ -93,8 +145,8 @@ void TextBox::changeText(const QString& t) {
   if (s_.maxLength > 0 && v.size() > s_.maxLength && !s_.multiLine) v.truncate(s_.maxLength);
   if (v == s_.text) return;
   s_.text = v;
-  s_.selStart = std::min<int>(s_.selStart, int(v.size()));
-  s_.selLength = std::min<int>(s_.selLength, int(v.size()) - s_.selStart);
+  // The caret is where the typing left it.
+  takeSelection();
   applyState();
   if (onChange && !eventsHeld()) onChange();
 }

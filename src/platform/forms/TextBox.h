@@ -62,6 +62,7 @@ class TextBox : public Control {
     StdFont font;
   };
   void changeText(const QString& t);
+  void takeSelection();
   State s_;
   bool syncing_ = false;
   QWidget* editor_ = nullptr;

@@ -167,6 +167,7 @@ void Toolbar::applyState() {
   auto* layout = static_cast<QHBoxLayout*>(widget_->layout());
   while (widgets_.size() < buttons_.size()) {
     auto* tb = new ToolbarButtonWidget(widget_);
+    tb->setFocusPolicy(Qt::NoFocus);  // a toolbar's buttons are clicked, never focused
     const int index = int(widgets_.size()) + 1;
     QObject::connect(tb, &QToolButton::clicked, bridge(), [this, tb, index] {
       if (!widget_ || tb->parent() != widget_) return;

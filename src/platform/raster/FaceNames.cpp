@@ -61,6 +61,17 @@ QSet<QString> FontFamilies() {
   return names;
 }
 
+// The Song faces the program names stand in for the bitmap-hinted Zen Hei face where the system
+// lacks them: its 12-pixel size draws in the same cells as the Song face's (12-pixel ideographs,
+// 6-pixel Latin letters, 12 pixels from top to bottom), so captions fit the boxes laid out for
+// them.
+QString StandInFor(const QString& face) {
+  for (const char* song : {"宋体", "SimSun", "新宋体", "NSimSun"})
+    if (face.compare(QString::fromUtf8(song), Qt::CaseInsensitive) == 0)
+      return QStringLiteral("WenQuanYi Zen Hei Sharp");
+  return {};
+}
+
 }  // namespace
 
 QString InstalledFamily(const QString& face) {
@@ -74,8 +85,10 @@ QString InstalledFamily(const QString& face) {
   }
   QString family = face;
   if (!r.installed.contains(face.toCaseFolded())) {
-    const QString configured = ConfiguredFamily(face);
+    const QString standIn = StandInFor(face);
+    const QString configured = standIn.isEmpty() ? ConfiguredFamily(face) : standIn;
     if (!configured.isEmpty() && r.installed.contains(configured.toCaseFolded())) family = configured;
+    else if (!standIn.isEmpty()) family = ConfiguredFamily(face);
   }
   r.families.insert(face, family);
   return family;

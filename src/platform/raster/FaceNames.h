@@ -11,8 +11,9 @@
 namespace tw::raster {
 
 // The installed family for a face name: the name itself when a family of that name is
-// installed (case aside), else the font configuration's best match for it that covers Chinese
-// text, else the name unchanged. Resolved once per name and remembered.
+// installed (case aside), else for a Song face the Zen Hei face that draws in its cells, else
+// the font configuration's best match for it that covers Chinese text, else the name
+// unchanged. Resolved once per name and remembered.
 QString InstalledFamily(const QString& face);
 
 // Forgets what was resolved (after fonts were added to or removed from the system).

@@ -43,8 +43,10 @@ QMessageBox::Icon IconFor(int32_t style) {
 }  // namespace
 
 int QtMessageBoxes::Show(const MessageBoxRequest& request) {
+  // A box asked for without a title shows none (the window system would put the program's
+  // file name in an empty title: a blank keeps it out).
   QString title = request.title;
-  if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
+  if (title.isEmpty()) title = QStringLiteral(" ");
   QString text = request.prompt;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 

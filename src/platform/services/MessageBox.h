@@ -46,7 +46,7 @@ inline int MsgBoxDefaultButton(int32_t style) { return (style & 0x300) >> 8; }  
 struct MessageBoxRequest {
   QString prompt;
   int32_t style = vbOKOnly;
-  QString title;  // empty: the program's title is shown
+  QString title;  // empty: the box shows no title
 };
 
 class MessageBoxService {

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "platform/core/Error.h"
+#include "platform/raster/FaceNames.h"
 #include "platform/services/VbColor.h"
 
 namespace tw::services {
@@ -22,7 +23,7 @@ constexpr double kTwipsPerMillimeter = 1440.0 / 25.4;
 }  // namespace
 
 QFont ToQFont(const FontSpec& spec) {
-  QFont font(spec.name);
+  QFont font(raster::InstalledFamily(spec.name));
   if (spec.size > 0) font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);

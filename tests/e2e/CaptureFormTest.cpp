@@ -171,7 +171,7 @@ TEST_F(CaptureE2eTest, GrabsTheRealScreenAndSelectsResizesAnnotatesAndCopies) {
   EXPECT_EQ(copied.pixel(5, 5), kWindowColour);
 }
 
-TEST_F(CaptureE2eTest, EscapeClosesAtOnceAndFromTheTextBox) {
+TEST_F(CaptureE2eTest, EscapeClosesAtOnceFromTheTextBoxAndFromTheSizeList) {
   CaptureForm& f = OpenFromMenu();
   e2e::Key("Escape");
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
@@ -185,6 +185,16 @@ TEST_F(CaptureE2eTest, EscapeClosesAtOnceAndFromTheTextBox) {
   EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
   e2e::Type(QStringLiteral("Hello"));
   EXPECT_EQ(f.TextEdit.text(), QStringLiteral("Hello"));
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // Again, with the size list open.
+  OpenFromMenu();
+  e2e::Drag(Surface(f), QPoint(920, 440), QPoint(1200, 600));
+  ClickOn(f, f.Image2[5]);
+  QWidget* face = f.PicCombox.widget();
+  e2e::Click(face, QPoint(face->width() - 7, face->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.Combo1.droppedDown(); }));
+  e2e::Settle(100);
   e2e::Key("Escape");
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }

@@ -322,4 +322,43 @@ TEST_F(CaptureE2eTest, EscapeClosesAfterAMessageAndAfterACancelledSave) {
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
+// Each handle dragged by the real pointer (the handle moves under it), then the selection moved
+// against two corners of the screen.
+TEST_F(CaptureE2eTest, HandlesAndMovesFollowTheRealPointer) {
+  CaptureForm& f = OpenFromMenu();
+  QWidget* surface = Surface(f);
+  struct Case {
+    QPoint grab;              // the handle's point on the frame (300, 300)-(700, 600)
+    QRectF frame;             // after a drag of (-30, -20)
+    Qt::CursorShape pointer;  // over the handle
+  };
+  const Case cases[] = {
+      {{300, 300}, {272, 282, 428, 318}, Qt::SizeFDiagCursor}, {{500, 300}, {300, 282, 400, 318}, Qt::SizeVerCursor},
+      {{700, 300}, {300, 282, 372, 318}, Qt::SizeBDiagCursor}, {{300, 450}, {272, 300, 428, 300}, Qt::SizeHorCursor},
+      {{300, 600}, {272, 300, 428, 280}, Qt::SizeBDiagCursor}, {{500, 600}, {300, 300, 400, 280}, Qt::SizeVerCursor},
+      {{700, 600}, {300, 300, 370, 280}, Qt::SizeFDiagCursor}, {{700, 450}, {300, 300, 370, 300}, Qt::SizeHorCursor},
+  };
+  for (const Case& c : cases) {
+    e2e::Click(surface, QPoint(100, 900));  // cancels the last selection
+    e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+    e2e::MoveTo(surface, c.grab + QPoint(1, 1));
+    e2e::MoveTo(surface, c.grab);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), c.pointer) << c.grab.x() << "," << c.grab.y();
+    e2e::Drag(surface, c.grab, c.grab + QPoint(-30, -20));
+    EXPECT_EQ(f.Shape1.pixelRect(), c.frame) << c.grab.x() << "," << c.grab.y();
+    EXPECT_EQ(f.LblPos.caption(), QStringLiteral("%1x%2").arg(c.frame.width()).arg(c.frame.height()));
+    EXPECT_TRUE(f.Picture1.visible());
+  }
+  // The last frame (300, 300, 370 × 300) moved far up and left, then far down and right.
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  e2e::Drag(surface, QPoint(400, 400), QPoint(50, 50), 1, 16);
+  EXPECT_EQ(f.Shape1.pixelRect(), QRectF(0, 0, 370, 300));
+  e2e::Drag(surface, QPoint(100, 100), QPoint(screen.width() - 5, screen.height() - 5), 1, 16);
+  EXPECT_EQ(f.Shape1.pixelRect(), QRectF(screen.width() - 370, screen.height() - 300, 370, 300));
+  // The toolbar no longer fits below the frame: it sits inside, 4 pixels above its bottom edge.
+  EXPECT_EQ(f.Picture1.pixelRect().bottom(), screen.height() - 4);
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
 }  // namespace

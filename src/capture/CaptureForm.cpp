@@ -216,13 +216,15 @@ void CaptureForm::Form_MouseMove(int button, int, float x, float y) {
 void CaptureForm::Form_MouseUp(int button, int, float x, float y) {
   model_.SetSizeText(Text1.text());
   const bool close = model_.MouseUp(button, x, y);
-  if (model_.TakeHistoryFailure())
+  const bool historyFailed = model_.TakeHistoryFailure();
+  if (historyFailed)
     services::MsgBox(QStringLiteral("内存不足，这一步标注无法撤销。"),
                      services::vbOKOnly + services::vbExclamation);
   if (close) {
     Unload();
     return;
   }
+  if (historyFailed) TakeKeyboardBack();
   Sync();
   if (model_.TakeTextBoxPlaced()) TextEdit.SetFocus();
 }

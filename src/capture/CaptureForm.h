@@ -114,6 +114,10 @@ class CaptureForm : public forms::Form {
   void CopyAndClose();
   // "保存": the selection to the clipboard and to a file, then the form closes.
   void SaveAndClose();
+  // After a message box or the file dialog, when the capture goes on: the window manager may
+  // have given the keyboard to another window of the program, and Esc must still end the
+  // capture.
+  void TakeKeyboardBack();
 
   CaptureModel model_;
   QImage captured_;              // the picture ScrnCap took last

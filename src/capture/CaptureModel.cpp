@@ -54,6 +54,12 @@ void CaptureModel::Load(const QImage& grab, QSizeF screen) {
   sw_ = float(screen.width());
   sh_ = float(screen.height());
   picture_ = grab.format() == QImage::Format_RGB32 ? grab : grab.convertToFormat(QImage::Format_RGB32);
+  // On a scaled screen the grab holds device pixels: it is brought to the screen's own pixels,
+  // so that a point of the form is the same point of the picture.
+  const QSize pixels(int(std::lround(sw_)), int(std::lround(sh_)));
+  if (!pixels.isEmpty() && picture_.size() != pixels)
+    picture_ = picture_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  picture_.setDevicePixelRatio(1);
   history_.Start(picture_);
   ++pictureSerial_;
   toolbar_ = Box{0, -kToolbarHeight, kToolbarWidth, kToolbarHeight, false};
@@ -185,8 +191,11 @@ bool CaptureModel::MouseUp(int button, float x, float y) {
   return keepOnRelease_ == 0;
 }
 
+// The first press of the double-click was made in move mode; a press that cancelled the
+// selection (outside it, or with the right button) leaves nothing to copy.
 bool CaptureModel::DoubleClickCopies() const {
-  return !annotating_ && PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
+  return !annotating_ && mode_ == CaptureMode::Move &&
+         PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
 }
 
 void CaptureModel::SetSizeCaption() {

@@ -87,7 +87,7 @@ class CaptureModel {
   // True when the form is to close.
   bool MouseUp(int button, float x, float y);
   // Whether a double-click copies: its first press lay inside the selection with no tool
-  // chosen.
+  // chosen and left the selection in hand.
   bool DoubleClickCopies() const;
 
   // ---- the handles (x, y: the pointer in form pixels) ----

@@ -52,13 +52,18 @@ SaveOutcome CaptureForm::CutdSave() {
 void CaptureForm::CopyAndClose() {
   const PixelRect r = model_.FrameRect();
   if (ScrnCap(r.left, r.top, r.right, r.bottom)) Unload();
+  else TakeKeyboardBack();
 }
 
 // A cancelled dialog or a failed write keeps the form open with the capture.
 void CaptureForm::SaveAndClose() {
   const PixelRect r = model_.FrameRect();
-  if (!ScrnCap(r.left, r.top, r.right, r.bottom)) return;
-  if (CutdSave() == SaveOutcome::Saved) Unload();
+  if (ScrnCap(r.left, r.top, r.right, r.bottom) && CutdSave() == SaveOutcome::Saved) Unload();
+  else TakeKeyboardBack();
+}
+
+void CaptureForm::TakeKeyboardBack() {
+  if (isLoaded() && visible()) SetFocus();
 }
 
 }  // namespace tw::capture

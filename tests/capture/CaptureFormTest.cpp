@@ -277,8 +277,9 @@ TEST_F(CaptureFormTest, SaveWritesByTheExtensionAndEmptiesTheClipboard) {
     const QImage saved = reader.read().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(saved.size(), QSize(200, 100)) << c.chosen;
     const QByteArray lossy[] = {"jpeg", "gif"};
-    if (std::find(std::begin(lossy), std::end(lossy), QByteArray(c.format)) == std::end(lossy))
+    if (std::find(std::begin(lossy), std::end(lossy), QByteArray(c.format)) == std::end(lossy)) {
       EXPECT_EQ(saved, Expected(QRect(100, 80, 200, 100))) << c.chosen;
+    }
     EXPECT_TRUE(services.clipboard.Image().isNull()) << c.chosen;
     QFile::remove(path);
   }

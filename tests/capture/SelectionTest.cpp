@@ -59,6 +59,28 @@ TEST_F(CaptureModelTest, EveryLoadStartsFromTheInitialState) {
   EXPECT_EQ(m.screen(), QSizeF(320, 200));
 }
 
+// On a scaled screen the grab comes in device pixels, twice (or more) the screen's size; the
+// capture works on the screen's own pixels, so a point of the form is a point of the picture.
+TEST_F(CaptureModelTest, AGrabInDevicePixelsIsBroughtToTheScreensSize) {
+  QImage device(800, 600, QImage::Format_RGB32);
+  device.fill(qRgb(10, 20, 30));
+  for (int y = 400; y < 600; ++y)
+    for (int x = 600; x < 800; ++x) device.setPixel(x, y, qRgb(200, 100, 50));
+  device.setDevicePixelRatio(2);
+  m.Load(device, QSizeF(400, 300));
+  EXPECT_EQ(m.picture().size(), QSize(400, 300));
+  EXPECT_EQ(m.picture().devicePixelRatio(), 1.0);
+  EXPECT_EQ(m.history().Entry(1).size(), QSize(400, 300));
+  m.MouseMove(0, 350, 250);
+  EXPECT_EQ(m.infoCaption(), QStringLiteral("RGB(200,100,50)"));
+  m.MouseMove(0, 100, 100);
+  EXPECT_EQ(m.infoCaption(), QStringLiteral("RGB(10,20,30)"));
+  Select(320, 220, 380, 280);
+  const QImage s = m.Selection();
+  ASSERT_EQ(s.size(), QSize(60, 60));
+  EXPECT_EQ(s.pixel(30, 30), qRgb(200, 100, 50));
+}
+
 TEST_F(CaptureModelTest, RubberBandFromEveryDirection) {
   struct Case {
     QPointF press, pointer;
@@ -331,6 +353,11 @@ TEST_F(CaptureModelTest, DoubleClickCopiesOnlyWhenItsPressLayInside) {
   Click({159.4f, 139.4f});
   EXPECT_TRUE(m.DoubleClickCopies());
   Click({160, 120});  // the right edge is outside: the press cancelled the selection
+  EXPECT_FALSE(m.DoubleClickCopies());
+  // A right press inside cancels the selection too: nothing is left to copy.
+  m.Load(grab, QSizeF(400, 300));
+  Select(100, 100, 160, 140);
+  EXPECT_FALSE(Click({130, 120}, kRight));
   EXPECT_FALSE(m.DoubleClickCopies());
   // With a tool chosen the clicks draw, and a double-click does not copy.
   m.Load(grab, QSizeF(400, 300));

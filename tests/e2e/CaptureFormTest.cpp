@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -86,6 +87,30 @@ class CaptureE2eTest : public ProgramTest {
   // A click on a control of the form, at its centre.
   static void ClickOn(CaptureForm& f, tw::forms::Control& c) { e2e::Click(c.widget(), c.widget()->rect().center()); }
 
+  // Answers every modal window that comes up while it lives: message boxes with Return, the
+  // file dialog with Escape (real keys), noting what each said.
+  struct ModalAnswers {
+    ModalAnswers() {
+      timer.setInterval(50);
+      QObject::connect(&timer, &QTimer::timeout, [this] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || busy) return;
+        busy = true;
+        EXPECT_TRUE(e2e::WaitShown(w));
+        e2e::Settle(150);
+        auto* box = qobject_cast<QMessageBox*>(w);
+        seen << (box ? box->text() : w->windowTitle());
+        e2e::Key(box ? "Return" : "Escape");
+        e2e::WaitFor([w] { return !w->isVisible(); });
+        busy = false;
+      });
+      timer.start();
+    }
+    QTimer timer;
+    QStringList seen;
+    bool busy = false;
+  };
+
   std::unique_ptr<QWidget> coloured;
   QImage beforeMenu;  // the screen before the menu opened
   QRect menuArea;     // where the menu was
@@ -146,7 +171,7 @@ TEST_F(CaptureE2eTest, GrabsTheRealScreenAndSelectsResizesAnnotatesAndCopies) {
   EXPECT_EQ(copied.pixel(5, 5), kWindowColour);
 }
 
-TEST_F(CaptureE2eTest, EscapeClosesAtOnceAndFromTheTextBox) {
+TEST_F(CaptureE2eTest, EscapeClosesAtOnceFromTheTextBoxAndFromTheSizeList) {
   CaptureForm& f = OpenFromMenu();
   e2e::Key("Escape");
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
@@ -160,6 +185,16 @@ TEST_F(CaptureE2eTest, EscapeClosesAtOnceAndFromTheTextBox) {
   EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
   e2e::Type(QStringLiteral("Hello"));
   EXPECT_EQ(f.TextEdit.text(), QStringLiteral("Hello"));
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // Again, with the size list open.
+  OpenFromMenu();
+  e2e::Drag(Surface(f), QPoint(920, 440), QPoint(1200, 600));
+  ClickOn(f, f.Image2[5]);
+  QWidget* face = f.PicCombox.widget();
+  e2e::Click(face, QPoint(face->width() - 7, face->height() / 2));
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.Combo1.droppedDown(); }));
+  e2e::Settle(100);
   e2e::Key("Escape");
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
@@ -234,6 +269,96 @@ TEST_F(CaptureE2eTest, TextIsTypedAndDrawnThenSavedThroughTheDialog) {
   const QImage saved = reader.read();
   EXPECT_EQ(saved.size(), QSize(340, 220));
   EXPECT_EQ(saved.pixel(300, 200) | 0xFF000000u, kWindowColour);
+}
+
+TEST_F(CaptureE2eTest, RightButtonClosesOrCancelsTheSelection) {
+  // With no selection a right click closes the capture; the clipboard is not touched.
+  CaptureForm& f = OpenFromMenu();
+  e2e::Click(Surface(f), QPoint(400, 300), 3);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // A right double-click inside a selection cancels it and copies nothing, without a word.
+  OpenFromMenu();
+  QWidget* surface = Surface(f);
+  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+  ModalAnswers answers;
+  e2e::DoubleClick(surface, QPoint(500, 450), 3);
+  e2e::Settle(200);
+  EXPECT_EQ(answers.seen, QStringList());
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_FALSE(f.Shape1.visible());
+  EXPECT_FALSE(f.Image1[0].visible());
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  // The next right click closes it.
+  e2e::Settle(QApplication::doubleClickInterval());
+  e2e::Click(surface, QPoint(500, 450), 3);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
+TEST_F(CaptureE2eTest, EscapeClosesAfterAMessageAndAfterACancelledSave) {
+  // "复制退出" with an empty selection says so; the keyboard comes back to the capture.
+  CaptureForm& f = OpenFromMenu();
+  e2e::Click(Surface(f), QPoint(400, 300));
+  {
+    ModalAnswers answers;
+    ClickOn(f, f.Image2[1]);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !answers.seen.isEmpty() && !answers.busy; }));
+    EXPECT_EQ(answers.seen, QStringList(QStringLiteral("请先选择截图区域。")));
+  }
+  ASSERT_TRUE(f.isLoaded());
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  // "保存" cancelled in the dialog keeps the capture, which Escape then closes.
+  OpenFromMenu();
+  e2e::Drag(Surface(f), QPoint(300, 300), QPoint(700, 600));
+  {
+    ModalAnswers answers;
+    ClickOn(f, f.Image2[2]);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !answers.seen.isEmpty() && !answers.busy; }, 8000));
+    EXPECT_EQ(answers.seen, QStringList(QStringLiteral("保存为")));
+  }
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_TRUE(f.Shape1.visible());
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
+// Each handle dragged by the real pointer (the handle moves under it), then the selection moved
+// against two corners of the screen.
+TEST_F(CaptureE2eTest, HandlesAndMovesFollowTheRealPointer) {
+  CaptureForm& f = OpenFromMenu();
+  QWidget* surface = Surface(f);
+  struct Case {
+    QPoint grab;              // the handle's point on the frame (300, 300)-(700, 600)
+    QRectF frame;             // after a drag of (-30, -20)
+    Qt::CursorShape pointer;  // over the handle
+  };
+  const Case cases[] = {
+      {{300, 300}, {272, 282, 428, 318}, Qt::SizeFDiagCursor}, {{500, 300}, {300, 282, 400, 318}, Qt::SizeVerCursor},
+      {{700, 300}, {300, 282, 372, 318}, Qt::SizeBDiagCursor}, {{300, 450}, {272, 300, 428, 300}, Qt::SizeHorCursor},
+      {{300, 600}, {272, 300, 428, 280}, Qt::SizeBDiagCursor}, {{500, 600}, {300, 300, 400, 280}, Qt::SizeVerCursor},
+      {{700, 600}, {300, 300, 370, 280}, Qt::SizeFDiagCursor}, {{700, 450}, {300, 300, 370, 300}, Qt::SizeHorCursor},
+  };
+  for (const Case& c : cases) {
+    e2e::Click(surface, QPoint(100, 900));  // cancels the last selection
+    e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+    e2e::MoveTo(surface, c.grab + QPoint(1, 1));
+    e2e::MoveTo(surface, c.grab);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), c.pointer) << c.grab.x() << "," << c.grab.y();
+    e2e::Drag(surface, c.grab, c.grab + QPoint(-30, -20));
+    EXPECT_EQ(f.Shape1.pixelRect(), c.frame) << c.grab.x() << "," << c.grab.y();
+    EXPECT_EQ(f.LblPos.caption(), QStringLiteral("%1x%2").arg(c.frame.width()).arg(c.frame.height()));
+    EXPECT_TRUE(f.Picture1.visible());
+  }
+  // The last frame (300, 300, 370 × 300) moved far up and left, then far down and right.
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  e2e::Drag(surface, QPoint(400, 400), QPoint(50, 50), 1, 16);
+  EXPECT_EQ(f.Shape1.pixelRect(), QRectF(0, 0, 370, 300));
+  e2e::Drag(surface, QPoint(100, 100), QPoint(screen.width() - 5, screen.height() - 5), 1, 16);
+  EXPECT_EQ(f.Shape1.pixelRect(), QRectF(screen.width() - 370, screen.height() - 300, 370, 300));
+  // The toolbar no longer fits below the frame: it sits inside, 4 pixels above its bottom edge.
+  EXPECT_EQ(f.Picture1.pixelRect().bottom(), screen.height() - 4);
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // focus into its editor, a combo box opens its list from code; and images with transparent
 // parts.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/forms/Forms.h"
 
@@ -34,8 +37,14 @@ class Pad : public Form {
   ComboBox Combo1{this, "Combo1"};
   int formDowns = 0, formMoves = 0, picDowns = 0, iconDowns = 0, iconMoves = 0, captionDowns = 0;
 
+  std::vector<int> formKeys;  // KeyPress codes the form saw; it takes Esc for itself
+
   void Form_MouseDown(int, int, float, float) override { ++formDowns; }
   void Form_MouseMove(int, int, float, float) override { ++formMoves; }
+  void Form_KeyPress(int& keyAscii) override {
+    formKeys.push_back(keyAscii);
+    if (keyAscii == 27) keyAscii = 0;
+  }
 
  protected:
   void Design() override {
@@ -109,6 +118,26 @@ TEST(ControlInput, AComboBoxOpensAndClosesItsListFromCode) {
   f.Combo1.Clear();  // a box without rows opens nothing
   f.Combo1.setDroppedDown(true);
   EXPECT_FALSE(f.Combo1.droppedDown());
+  f.Unload();
+}
+
+// The dropped list is a window of its own, but what is typed there is typed in the combo box:
+// a form that previews keys sees it first.
+TEST(ControlInput, AFormThatPreviewsKeysSeesTheKeysOfADroppedList) {
+  Pad f;
+  f.setKeyPreview(true);
+  f.Show();
+  f.Combo1.setDroppedDown(true);
+  ASSERT_TRUE(f.Combo1.droppedDown());
+  QWidget* list = static_cast<QComboBox*>(f.Combo1.widget())->view();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  QCoreApplication::sendEvent(list, &esc);
+  EXPECT_EQ(f.formKeys, std::vector<int>{27});
+  // Without the preview the list has the key to itself.
+  f.setKeyPreview(false);
+  f.Combo1.setDroppedDown(true);
+  QCoreApplication::sendEvent(list, &esc);
+  EXPECT_EQ(f.formKeys, std::vector<int>{27});
   f.Unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -258,7 +259,15 @@ QWidget* ComboBox::createWidget(QWidget* parent) {
     if (widget_ != w || syncing_ || t == text_) return;
     userType(t);
   });
+  w->view()->installEventFilter(bridge());
   return w;
+}
+
+bool ComboBox::filterEvent(QObject* watched, QEvent* event) {
+  auto* w = static_cast<QComboBox*>(widget_);
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  if (w && key && watched == w->view()) return ListControl::filterEvent(w, event);
+  return ListControl::filterEvent(watched, event);
 }
 
 void ComboBox::syncWidget() {

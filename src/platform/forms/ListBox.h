@@ -120,6 +120,8 @@ class ComboBox : public ListControl {
   void resetState() override;
   void copyFrom(const Control& other) override;
   void selectionChanged() override;
+  // The keys typed in the dropped list are the box's (its list is a window of its own).
+  bool filterEvent(QObject* watched, QEvent* event) override;
 
  private:
   int style_ = 0;

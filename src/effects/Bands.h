@@ -51,8 +51,12 @@ inline void AwaitAtLeast(const std::atomic<int32_t>& value, int32_t target) {
   for (int32_t now; (now = value.load(std::memory_order_acquire)) < target;) value.wait(now, std::memory_order_acquire);
 }
 
+// The store is sequentially consistent: the library's notify reads its count of sleepers
+// right after it, and a plain release store may still sit in the store buffer then, so a
+// sleeper that has just counted itself in could read the old value, sleep, and never be woken.
 inline void Raise(std::atomic<int32_t>& value, int32_t to) {
-  value.store(to, std::memory_order_release);
+  value.store(to, std::memory_order_seq_cst);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
   value.notify_all();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include "platform/core/VectorState.h"
 #include "platform/forms/Surface.h"
 
 namespace tw::patterns {
@@ -14,6 +15,7 @@ void DrawDots(forms::Surface& s, const Figure& f) {
   pen.color = forms::TranslateColour(f.colour);
   pen.style = raster::PenStyle::Solid;
   dc.SelectPen(pen);
+  core::CleanVectorState();
   for (const QPointF& p : f.points) {
     int x, y;
     if (raster::RoundToPixel(s.scaleToPixels(p.x()), x) && raster::RoundToPixel(s.scaleToPixels(p.y()), y))

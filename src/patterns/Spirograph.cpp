@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/VectorState.h"
+
 namespace tw::patterns {
 
 namespace {
@@ -69,6 +71,7 @@ std::vector<QPointF> SpiroDots(SpiroGenerator g, int32_t R, int32_t r, int32_t d
   std::vector<QPointF> dots;
   if (N < 2) return dots;
   dots.reserve(std::size_t(N - 1));
+  core::CleanVectorState();
   const double ratio = double(R) / double(r);
   const double arm = double(R) - double(r);
   for (int32_t i = 2; i <= N; ++i) {

@@ -235,6 +235,7 @@ bool Dc::Dot(int x, int y) {
   if (!isValid()) return false;
   if (pen_.style == PenStyle::Null || !Reaches(*this, x, y)) return true;
   SpanList s;
+  s.reserve(std::size_t(pen_.width) + 4);  // a row per pixel of width, and the rounding rows
   if (pen_.width <= 1) s.add(y, x, x + 1);
   else AddWideSegment(s, x, y, x, y, pen_.width, WindowOf(*this));
   s.normalize();

@@ -1,4 +1,4 @@
-// Benchmark main: a QApplication on the offscreen platform around Google Benchmark.
+// The main of the benchmarks that need a QApplication: offscreen unless told otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

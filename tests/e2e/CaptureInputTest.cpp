@@ -1,0 +1,123 @@
+// The screen capture under the pointer and the keyboard where its parts overlap: the size and
+// colour readouts lying inside the selection, and the text box being typed into.
+#include "E2e.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "app/CDC1.h"
+#include "capture/CaptureForm.h"
+
+namespace {
+
+using e2e::ProgramTest;
+using tw::capture::CaptureForm;
+
+CaptureForm& OpenCapture() {
+  tw::app::CDC1& main = tw::app::Cdc1();
+  CaptureForm& f = tw::capture::Capture();
+  EXPECT_TRUE(e2e::WaitShown(main.window()));
+  EXPECT_TRUE(e2e::ChooseMenu(main.window(), {QStringLiteral("编辑"), QStringLiteral("剪裁")}));
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.visible() && f.window(); }));
+  EXPECT_TRUE(e2e::WaitShown(f.window()));
+  e2e::Settle(200);
+  return f;
+}
+
+void ClickOn(tw::forms::Control& c) { e2e::Click(c.widget(), c.widget()->rect().center()); }
+
+// A point on a readout, in the form's pixels.
+QPoint On(tw::forms::Control& label) {
+  EXPECT_TRUE(label.visible());
+  return label.widget()->geometry().center();
+}
+
+// The leftmost column of a text box on the screen that shows its red text; -1 for none.
+int LeftmostInk(QWidget* box) {
+  const QImage shown = e2e::GrabWidgetArea(box);
+  for (int x = 0; x < shown.width(); ++x)
+    for (int y = 0; y < shown.height(); ++y) {
+      const QRgb p = shown.pixel(x, y);
+      if (qRed(p) > 160 && qGreen(p) < 96 && qBlue(p) < 96) return x;
+    }
+  return -1;
+}
+
+// The readouts cover the selection's top-left corner; a press there is still a press on the
+// selection: it moves it, starts a drawing, and a double-click there copies.
+TEST_F(ProgramTest, PressesOnTheReadoutsReachTheSelection) {
+  CaptureForm& f = OpenCapture();
+  QWidget* surface = f.clientWidget();
+  ASSERT_NE(surface, nullptr);
+  e2e::Drag(surface, QPoint(300, 300), QPoint(800, 700));
+  ASSERT_EQ(f.Shape1.pixelRect(), QRectF(300, 300, 500, 400));
+
+  // A drag from the size readout moves the selection.
+  const QPoint size = On(f.LblPos);
+  e2e::Drag(surface, size, size + QPoint(100, 50));
+  EXPECT_EQ(f.Shape1.pixelRect(), QRectF(400, 350, 500, 400));
+
+  // A rectangle drawn from a point on the colour readout.
+  ClickOn(f.Image2[7]);
+  const QPoint info = On(f.lblInfo);
+  e2e::Drag(surface, info, QPoint(600, 600));
+  EXPECT_EQ(f.model().history().index(), 2);
+  EXPECT_EQ(f.picture().pixel(info.x(), 600), 0xFFFF0000u);
+
+  // Without a tool, a double-click on the size readout copies the selection and closes.
+  ClickOn(f.Image2[0]);  // undo the rectangle
+  ClickOn(f.Image2[0]);  // and drop the selection
+  ASSERT_FALSE(f.Shape1.visible());
+  ASSERT_FALSE(f.model().annotating());
+  e2e::Drag(surface, QPoint(200, 200), QPoint(500, 400));
+  e2e::Settle(QApplication::doubleClickInterval() + 100);
+  e2e::DoubleClick(surface, On(f.LblPos));
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(300, 200));
+}
+
+// What is typed into the text box stays in view while it is typed: the box is never narrower
+// than its text, so the text does not scroll out at the left.
+TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
+  CaptureForm& f = OpenCapture();
+  QWidget* surface = f.clientWidget();
+  e2e::Drag(surface, QPoint(300, 300), QPoint(900, 700));
+  ClickOn(f.Image2[5]);
+  e2e::Click(surface, QPoint(500, 500));
+  ASSERT_TRUE(f.TextEdit.visible());
+  auto* editor = f.TextEdit.widget()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(e2e::WaitFor([&] { return editor->hasFocus(); }));
+  // The first letter stays where it was first shown, whole, as the rest is typed after it.
+  const QString text = QStringLiteral("Wide WWW text, all of it in view");
+  int first = -1;
+  for (int i = 0; i < text.size(); ++i) {
+    e2e::Type(text.mid(i, 1));
+    ASSERT_TRUE(e2e::WaitFor([&] { return editor->text() == text.left(i + 1); }));
+    if (i == 0) {
+      ASSERT_TRUE(e2e::WaitFor([&] { return (first = LeftmostInk(editor)) >= 0; }));
+      continue;
+    }
+    EXPECT_TRUE(e2e::WaitFor([&] { return LeftmostInk(editor) == first; }, 1000))
+        << "after " << text.left(i + 1).toStdString() << ": " << LeftmostInk(editor) << " for " << first;
+  }
+  e2e::Settle(100);
+  if (const char* shot = std::getenv("TW_CAPTURE_TEXT_SCREENSHOT"))
+    e2e::GrabScreen().copy(480, 480, 320, 50).save(QString::fromLocal8Bit(shot));
+  // Backspace takes letters away and the box keeps its width; the next click draws the rest.
+  const int wide = f.TextEdit.widget()->width();
+  e2e::Key("BackSpace");
+  e2e::Key("BackSpace");
+  EXPECT_TRUE(e2e::WaitFor([&] { return editor->text() == text.chopped(2); }));
+  EXPECT_EQ(f.TextEdit.widget()->width(), wide);
+  e2e::Click(surface, QPoint(850, 650));
+  EXPECT_FALSE(f.TextEdit.visible());
+  EXPECT_EQ(f.model().history().index(), 2);
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
+}  // namespace

@@ -98,6 +98,7 @@ void CaptureModel::MouseDown(int button, float x, float y) {
     return;
   }
   toolbar_.visible = false;
+  pressInSelection_ = false;
   if (mode_ == CaptureMode::Draw) {
     frame_.visible = true;
     frame_.width = frame_.height = 0;
@@ -112,7 +113,10 @@ void CaptureModel::MouseDown(int button, float x, float y) {
   selRect_ = FrameRect();
   moveStartX_ = x;
   moveStartY_ = y;
-  if (PtInRect(selRect_, Round(x), Round(y)) && button != kRight) return;  // a drag moves it
+  if (PtInRect(selRect_, Round(x), Round(y)) && button != kRight) {
+    pressInSelection_ = true;  // a drag moves it
+    return;
+  }
   CancelSelection(x, y);
 }
 
@@ -191,11 +195,11 @@ bool CaptureModel::MouseUp(int button, float x, float y) {
   return keepOnRelease_ == 0;
 }
 
-// The first press of the double-click was made in move mode; a press that cancelled the
-// selection (outside it, or with the right button) leaves nothing to copy.
+// The first press of the double-click was made in move mode inside the selection; a press
+// that cancelled the selection (outside it, or with the right button) leaves nothing to copy,
+// and so does one made with no selection in hand, whatever an earlier press recorded.
 bool CaptureModel::DoubleClickCopies() const {
-  return !annotating_ && mode_ == CaptureMode::Move &&
-         PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
+  return !annotating_ && mode_ == CaptureMode::Move && pressInSelection_;
 }
 
 void CaptureModel::SetSizeCaption() {

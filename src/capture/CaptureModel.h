@@ -189,6 +189,7 @@ class CaptureModel {
   float dragLeft_ = 0, dragTop_ = 0, dragRight_ = 0, dragBottom_ = 0;
   float moveStartX_ = 0, moveStartY_ = 0;
   PixelRect selRect_;
+  bool pressInSelection_ = false;  // the last press on the form lay inside the selection
   int keepOnRelease_ = 0;
 
   Box frame_;

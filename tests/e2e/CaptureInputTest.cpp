@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "app/CDC1.h"
@@ -77,6 +78,39 @@ TEST_F(ProgramTest, PressesOnTheReadoutsReachTheSelection) {
   e2e::DoubleClick(surface, On(f.LblPos));
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(300, 200));
+}
+
+// A double-click made with no selection in hand does nothing, also after a right click or an
+// undo has cancelled a selection that an earlier press lay inside.
+TEST_F(ProgramTest, ADoubleClickWithNoSelectionInHandDoesNothing) {
+  CaptureForm& f = OpenCapture();
+  QWidget* surface = f.clientWidget();
+  QGuiApplication::clipboard()->clear();
+  for (const bool byUndo : {true, false}) {
+    SCOPED_TRACE(byUndo ? "cancelled by undo" : "cancelled by a right click");
+    e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+    e2e::Click(surface, QPoint(500, 450));  // a press inside the selection
+    e2e::Settle(QApplication::doubleClickInterval() + 100);
+    if (byUndo) ClickOn(f.Image2[0]);
+    else e2e::Click(surface, QPoint(500, 450), 3);
+    ASSERT_TRUE(f.isLoaded());
+    ASSERT_FALSE(f.Shape1.visible());
+    e2e::Settle(QApplication::doubleClickInterval() + 100);
+    QString said;
+    auto message = e2e::When([] { return e2e::ShownModal() != nullptr; }, [&] {
+      auto* box = qobject_cast<QMessageBox*>(e2e::ShownModal());
+      said = box ? box->text() : QStringLiteral("a window");
+      e2e::Key("Return");
+    }, 1500);
+    e2e::DoubleClick(surface, QPoint(1000, 300));
+    e2e::WaitDone(message, 2500);
+    EXPECT_FALSE(message->done) << said.toStdString();
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    e2e::Settle(QApplication::doubleClickInterval() + 100);
+  }
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
 // What is typed into the text box stays in view while it is typed: the box is never narrower

@@ -67,8 +67,8 @@ class CaptureForm : public forms::Form {
   forms::ControlArray<forms::PictureBox> Pcolor{this, "Pcolor", 17};  // 16 swatches, current
 
   // Puts the rectangle (right and bottom outside) of the capture's picture, with the
-  // annotations committed so far, on the clipboard. A rectangle without a pixel copies
-  // nothing: a message says so and the answer is false.
+  // annotations committed so far and the text being typed, on the clipboard. A rectangle
+  // without a pixel copies nothing: a message says so and the answer is false.
   bool ScrnCap(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   // Asks for a file name in the Save As dialog and writes the picture ScrnCap took last; the
   // clipboard is emptied afterwards when it still holds that picture.

@@ -79,10 +79,18 @@ void CaptureModel::End() {
   pictureSerial_ = serial + 1;
 }
 
-QImage CaptureModel::Selection() const {
-  const PixelRect r = FrameRect();
+QImage CaptureModel::Selection() const { return Region(FrameRect()); }
+
+QImage CaptureModel::Region(const PixelRect& r) const {
   if (r.right <= r.left || r.bottom <= r.top || picture_.isNull()) return {};
-  return picture_.copy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  QImage region = picture_.copy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (textBox_.visible && !textBox_.text.isEmpty()) {
+    // The text being typed, drawn as the click that places it will draw it.
+    raster::Dc dc(&region);
+    DrawTextAnnotation(dc, textBox_.text, Round(textBox_.left) - r.left, Round(textBox_.top) - r.top,
+                       fontSize_, colour_);
+  }
+  return region;
 }
 
 PixelRect CaptureModel::FrameRect() const {

@@ -128,7 +128,10 @@ class CaptureModel {
   const Box& frame() const { return frame_; }
   // The frame's edges rounded to whole pixels, half to even.
   PixelRect FrameRect() const;
-  // The frame's rectangle of the picture; null when it holds no pixel.
+  // A rectangle of the picture as the window shows it: with the text the text box holds,
+  // drawn where the click that places it would draw it. Null when it holds no pixel.
+  QImage Region(const PixelRect& r) const;
+  // The frame's rectangle of that picture.
   QImage Selection() const;
   bool labelsVisible() const { return labelsVisible_; }
   const QString& sizeCaption() const { return sizeCaption_; }

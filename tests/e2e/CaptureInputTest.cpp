@@ -154,4 +154,29 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
+// Text typed into the text box and not yet placed by a click is in the copy all the same, as it
+// is on the screen.
+TEST_F(ProgramTest, TheCopyHoldsTheTextBeingTyped) {
+  CaptureForm& f = OpenCapture();
+  QWidget* surface = f.clientWidget();
+  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+  ClickOn(f.Image2[5]);
+  e2e::Click(surface, QPoint(400, 400));
+  ASSERT_TRUE(f.TextEdit.visible());
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
+  e2e::Type(QStringLiteral("Hello"));
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == QStringLiteral("Hello"); }));
+  ClickOn(f.Image2[1]);
+  ASSERT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(copied.size(), QSize(400, 300));
+  // Red letters where the box stood (100, 100 in the copy), nowhere else.
+  int inBox = 0, elsewhere = 0;
+  for (int y = 0; y < copied.height(); ++y)
+    for (int x = 0; x < copied.width(); ++x)
+      if (copied.pixel(x, y) == 0xFFFF0000u) ++(QRect(100, 100, 60, 25).contains(x, y) ? inBox : elsewhere);
+  EXPECT_GT(inBox, 20);
+  EXPECT_EQ(elsewhere, 0);
+}
+
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   e2e::Key("BackSpace");
   EXPECT_TRUE(e2e::WaitFor([&] { return editor->text() == text.chopped(2); }));
   EXPECT_EQ(f.TextEdit.widget()->width(), wide);
+  // Ctrl+Z takes the two Backspaces back, and Backspace then takes them away again.
+  e2e::Key("z", {"Control_L"});
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == text; }));
+  e2e::Key("BackSpace");
+  e2e::Key("BackSpace");
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == text.chopped(2); }));
   e2e::Click(surface, QPoint(850, 650));
   EXPECT_FALSE(f.TextEdit.visible());
   EXPECT_EQ(f.model().history().index(), 2);

@@ -314,6 +314,8 @@ void CaptureForm::Pcolor_MouseUp(int index) {
   const forms::Colour colour = Pcolor[index].backColor();
   model_.SetColour(raster::Color(forms::TranslateColour(colour)));
   Pcolor[16].setBackColor(colour);
+  // A colour chosen while typing: the typing goes on in the text box.
+  if (TextEdit.visible()) TextEdit.SetFocus();
 }
 
 void CaptureForm::PicFont_MouseMove() { PicCombox.setPicture(Image4[0].picture()); }

@@ -116,7 +116,7 @@ class CaptureForm : public forms::Form {
   void SaveAndClose();
   // After a message box or the file dialog, when the capture goes on: the window manager may
   // have given the keyboard to another window of the program, and Esc must still end the
-  // capture.
+  // capture. A text box being typed into gets the keys again.
   void TakeKeyboardBack();
 
   CaptureModel model_;

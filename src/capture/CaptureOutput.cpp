@@ -60,7 +60,9 @@ void CaptureForm::SaveAndClose() {
 }
 
 void CaptureForm::TakeKeyboardBack() {
-  if (isLoaded() && visible()) SetFocus();
+  if (!isLoaded() || !visible()) return;
+  SetFocus();
+  if (TextEdit.visible()) TextEdit.SetFocus();  // the typing goes on in the text box
 }
 
 }  // namespace tw::capture

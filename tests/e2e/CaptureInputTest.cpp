@@ -160,6 +160,32 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
 }
 
+// Typing goes on in the text box after a colour is chosen and after a cancelled save.
+TEST_F(ProgramTest, TheTextBoxKeepsTheKeyboardAfterAColourAndACancelledSave) {
+  CaptureForm& f = OpenCapture();
+  QWidget* surface = f.clientWidget();
+  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
+  ClickOn(f.Image2[5]);
+  e2e::Click(surface, QPoint(400, 400));
+  ASSERT_TRUE(f.TextEdit.visible());
+  ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
+  e2e::Type(QStringLiteral("ab"));
+  ClickOn(f.Pcolor[11]);
+  EXPECT_EQ(f.model().colour(), 0x00FFFFu);
+  e2e::Type(QStringLiteral("cd"));
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == QStringLiteral("abcd"); }));
+  auto dialog = e2e::When([] { return e2e::ShownModal() != nullptr; }, [] { e2e::Key("Escape"); });
+  ClickOn(f.Image2[2]);
+  ASSERT_TRUE(e2e::WaitDone(dialog));
+  ASSERT_TRUE(e2e::WaitFor([] { return e2e::ShownModal() == nullptr; }));
+  ASSERT_TRUE(f.isLoaded());
+  e2e::Settle(200);
+  e2e::Type(QStringLiteral("ef"));
+  EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == QStringLiteral("abcdef"); }));
+  e2e::Key("Escape");
+  EXPECT_TRUE(e2e::WaitFor([&] { return !f.isLoaded(); }));
+}
+
 // Text typed into the text box and not yet placed by a click is in the copy all the same, as it
 // is on the screen.
 TEST_F(ProgramTest, TheCopyHoldsTheTextBeingTyped) {

@@ -36,6 +36,18 @@ QPoint On(tw::forms::Control& label) {
   return label.widget()->geometry().center();
 }
 
+// A selection from `from` to `to`, the text tool, and the text box placed at `at` with the
+// keyboard; the box's line editor.
+QLineEdit* PlaceTextBox(CaptureForm& f, QPoint from, QPoint to, QPoint at) {
+  QWidget* surface = f.clientWidget();
+  e2e::Drag(surface, from, to);
+  ClickOn(f.Image2[5]);
+  e2e::Click(surface, at);
+  if (!f.TextEdit.visible()) return nullptr;
+  auto* editor = f.TextEdit.widget()->findChild<QLineEdit*>();
+  return editor && e2e::WaitFor([&] { return editor->hasFocus(); }) ? editor : nullptr;
+}
+
 // The leftmost column of a text box on the screen that shows its red text; -1 for none.
 int LeftmostInk(QWidget* box) {
   const QImage shown = e2e::GrabWidgetArea(box);
@@ -118,13 +130,8 @@ TEST_F(ProgramTest, ADoubleClickWithNoSelectionInHandDoesNothing) {
 TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   CaptureForm& f = OpenCapture();
   QWidget* surface = f.clientWidget();
-  e2e::Drag(surface, QPoint(300, 300), QPoint(900, 700));
-  ClickOn(f.Image2[5]);
-  e2e::Click(surface, QPoint(500, 500));
-  ASSERT_TRUE(f.TextEdit.visible());
-  auto* editor = f.TextEdit.widget()->findChild<QLineEdit*>();
+  QLineEdit* editor = PlaceTextBox(f, QPoint(300, 300), QPoint(900, 700), QPoint(500, 500));
   ASSERT_NE(editor, nullptr);
-  ASSERT_TRUE(e2e::WaitFor([&] { return editor->hasFocus(); }));
   // The first letter stays where it was first shown, whole, as the rest is typed after it.
   const QString text = QStringLiteral("Wide WWW text, all of it in view");
   int first = -1;
@@ -163,12 +170,7 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
 // Typing goes on in the text box after a colour is chosen and after a cancelled save.
 TEST_F(ProgramTest, TheTextBoxKeepsTheKeyboardAfterAColourAndACancelledSave) {
   CaptureForm& f = OpenCapture();
-  QWidget* surface = f.clientWidget();
-  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
-  ClickOn(f.Image2[5]);
-  e2e::Click(surface, QPoint(400, 400));
-  ASSERT_TRUE(f.TextEdit.visible());
-  ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
+  ASSERT_NE(PlaceTextBox(f, QPoint(300, 300), QPoint(700, 600), QPoint(400, 400)), nullptr);
   e2e::Type(QStringLiteral("ab"));
   ClickOn(f.Pcolor[11]);
   EXPECT_EQ(f.model().colour(), 0x00FFFFu);
@@ -190,12 +192,7 @@ TEST_F(ProgramTest, TheTextBoxKeepsTheKeyboardAfterAColourAndACancelledSave) {
 // is on the screen.
 TEST_F(ProgramTest, TheCopyHoldsTheTextBeingTyped) {
   CaptureForm& f = OpenCapture();
-  QWidget* surface = f.clientWidget();
-  e2e::Drag(surface, QPoint(300, 300), QPoint(700, 600));
-  ClickOn(f.Image2[5]);
-  e2e::Click(surface, QPoint(400, 400));
-  ASSERT_TRUE(f.TextEdit.visible());
-  ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.widget()->hasFocus(); }));
+  ASSERT_NE(PlaceTextBox(f, QPoint(300, 300), QPoint(700, 600), QPoint(400, 400)), nullptr);
   e2e::Type(QStringLiteral("Hello"));
   ASSERT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == QStringLiteral("Hello"); }));
   ClickOn(f.Image2[1]);

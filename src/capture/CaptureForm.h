@@ -123,6 +123,7 @@ class CaptureForm : public forms::Form {
   QImage captured_;              // the picture ScrnCap took last
   std::uint64_t shownSerial_ = 0;
   QRect previewArea_;            // where the preview was drawn last (pixels)
+  float textBoxShown_ = 0;       // the text box's width on the screen while it is shown
   bool syncing_ = false;
 };
 

@@ -133,7 +133,8 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   QLineEdit* editor = PlaceTextBox(f, QPoint(300, 300), QPoint(900, 700), QPoint(500, 500));
   ASSERT_NE(editor, nullptr);
   // The first letter stays where it was first shown, whole, as the rest is typed after it.
-  const QString text = QStringLiteral("Wide WWW text, all of it in view");
+  // (Narrow letters: the editor draws them wider than the picture does.)
+  const QString text = QStringLiteral("Wiiiiiiiiiiiiiiiiiil");
   int first = -1;
   for (int i = 0; i < text.size(); ++i) {
     e2e::Type(text.mid(i, 1));
@@ -153,7 +154,7 @@ TEST_F(ProgramTest, TheTextBoxShowsAllItsTextWhileItIsTyped) {
   e2e::Key("BackSpace");
   e2e::Key("BackSpace");
   EXPECT_TRUE(e2e::WaitFor([&] { return editor->text() == text.chopped(2); }));
-  EXPECT_EQ(f.TextEdit.widget()->width(), wide);
+  EXPECT_EQ(f.TextEdit.widget()->width(), wide) << f.model().textBox().width;
   // Ctrl+Z takes the two Backspaces back, and Backspace then takes them away again.
   e2e::Key("z", {"Control_L"});
   EXPECT_TRUE(e2e::WaitFor([&] { return f.TextEdit.text() == text; }));

@@ -149,6 +149,32 @@ TEST_F(ProgramTest, PasteDialogClosedByTheWindowManager) {
   EXPECT_TRUE(Same(MainLayer().image(), original));
 }
 
+// The border width slider by keyboard alone: Tab reaches it, the right arrow widens the band
+// one pixel at a time and the left arrow narrows it, Home and End go to its ends; the value
+// label follows every key.
+TEST_F(ProgramTest, BorderDialogSliderByArrowKeys) {
+  e2e::StartWithBands();
+  tw::decor::CDC7& d = tw::decor::Cdc7();
+  e2e::DriveWhenShown(d, [&] {
+    ASSERT_TRUE(TabTo(d.HScroll2));
+    const int start = d.HScroll2.value();
+    const struct {
+      const char* key;
+      int value;
+    } steps[] = {{"Right", start + 1}, {"Right", start + 2}, {"Left", start + 1},
+                 {"Down", start + 2},  {"Up", start + 1},    {"Home", 1},
+                 {"Right", 2},         {"End", 250},         {"Left", 249}};
+    for (const auto& step : steps) {
+      e2e::Key(step.key);
+      EXPECT_EQ(d.HScroll2.value(), step.value) << step.key;
+      EXPECT_EQ(d.Label8.caption(), QStringLiteral("%1").arg(step.value, 3, 10, QLatin1Char('0')));
+    }
+    ClickButton(d.Command2);
+  });
+  e2e::ClickMenu(QStringLiteral("边框"), QStringLiteral("插入边框"));
+  EXPECT_FALSE(d.visible());
+}
+
 // The paste dialog sent to an icon by the window manager comes straight back with what was
 // drawn on it: the bevel around its thumbnail is still on the form and on the screen.
 TEST_F(ProgramTest, PasteDialogKeepsItsBevelWhenIconified) {

@@ -62,6 +62,11 @@ TEST_F(ProgramTest, PatternSizeBoxesTakeShortNumbersAsTyped) {
     EXPECT_EQ(r.lastSize(), QString::fromLatin1(typed).toDouble()) << typed;
     EXPECT_EQ(d.Picture1.image(), r.picpaint.image());
   }
+  // The designer wears the rosette form's skin by now; its size box still takes what is typed.
+  TypeInto(d.Combo1, "5");
+  EXPECT_EQ(d.Combo1.text(), "5");
+  Press(d.Command15);
+  EXPECT_EQ(d.Picture3.width(), 5);
 }
 
 }  // namespace

@@ -401,7 +401,12 @@ void SkinLayer::onSize(QWidget* w, QEvent* event) {
 }
 
 void SkinLayer::onEnable(QWidget* w, QEvent* event) {
-  if (SkinnedWindow* r = passOnFirst(w, event)) ButtonEnable(*r, w->isEnabled());
+  SkinnedWindow* r = passOnFirst(w, event);
+  if (!r) return;
+  ButtonEnable(*r, w->isEnabled());
+  // A button repaints itself when it is enabled or disabled: the new state shows at full
+  // strength even when a finished fade left the opacity at 0.
+  onPaint(*r);
 }
 
 void SkinLayer::onFocus(QWidget* w, QEvent* event) {

@@ -15,8 +15,8 @@
 // - Painting outside a paint event: a push button keeps the picture it shows and the blends go
 //   into it; the widget's paint only copies it. The other kinds paint themselves first and the
 //   skin draws its part over them from the state it keeps. The original's paint message (which
-//   stops a fade, or puts a glyph back to normal) comes when a window is attached, shown or
-//   resized, not on every repaint Qt makes.
+//   stops a fade, or puts a glyph back to normal) comes when a window is attached, shown,
+//   resized or (a push button) enabled or disabled, not on every repaint Qt makes.
 // - A widget being deleted with deleteLater is detached (a form with every window below it)
 //   before it goes; one deleted at once only leaves the count.
 #include <QEvent>

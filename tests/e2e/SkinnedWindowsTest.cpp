@@ -161,6 +161,50 @@ TEST_F(ProgramTest, ASkinnedSaveDialogTakesATypedNameAndReturn) {
   EXPECT_TRUE(saveCameAlive);
 }
 
+// A skinned button that is enabled or disabled after a fade has run its course shows its new
+// state at once: the save dialog's save button, hovered while disabled, looks enabled when a
+// name is typed, and hovered again, looks disabled when the name is cleared.
+TEST_F(ProgramTest, ASkinnedButtonShowsItsEnabledStateAfterAFade) {
+  OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  bool driven = false, disabledLook = false, enabledLook = false, disabledAgainLook = false;
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog* dialog) {
+    QPushButton* save = nullptr;
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+      if (!save) save = qobject_cast<QPushButton*>(box->buttons().value(0));
+    if (!save || !Skinned(save)) return;
+    e2e::WaitShown(save);
+    const QPoint middle(save->width() / 2, 3);
+    // The mouse passes over the button and away; the fades end.
+    auto hoverAndLeave = [&] {
+      e2e::MoveTo(save, QPoint(save->width() / 2, save->height() / 2));
+      e2e::WaitFor([&] { return Prop(save, "MOUSEFLAG") == 1; });
+      e2e::MoveTo(save, QPoint(save->width() / 2, -60));
+      e2e::WaitFor([&] { return Prop(save, "MOUSEFLAG") == 0 && Prop(save, "TIMERID") == 0; }, 4000);
+      e2e::Settle(100);
+    };
+    hoverAndLeave();
+    disabledLook = !save->isEnabled() && ScreenAt(save, middle) == PictureAt(save, 3, middle);
+    e2e::Type(QStringLiteral("cell.bmp"));
+    e2e::WaitFor([&] { return save->isEnabled(); });
+    e2e::Settle(100);
+    enabledLook = ScreenAt(save, middle) == PictureAt(save, 0, middle);
+    hoverAndLeave();
+    for (int i = 0; i < 8; ++i) e2e::Key("BackSpace");
+    e2e::WaitFor([&] { return !save->isEnabled(); });
+    e2e::Settle(100);
+    disabledAgainLook = !save->isEnabled() && ScreenAt(save, middle) == PictureAt(save, 3, middle);
+    e2e::Key("Escape");
+    driven = true;
+  });
+  e2e::ClickButton(designer.Command2);
+  ASSERT_TRUE(e2e::WaitFor([&] { return driven && !QApplication::activeModalWidget(); }, 15000));
+  EXPECT_TRUE(disabledLook);
+  EXPECT_TRUE(enabledLook) << "enabled by the typed name";
+  EXPECT_TRUE(disabledAgainLook) << "disabled when the name is cleared";
+}
+
 TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {
   // A standard button ("背景色" of the rosette form); graphical ones paint their own face.
   tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();

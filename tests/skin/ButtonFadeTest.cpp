@@ -167,8 +167,18 @@ TEST_F(ButtonFade, ADisabledButtonShowsTheDisabledPictureWhateverItsState) {
   EXPECT_EQ(blends.front(), std::make_pair(1, 0)) << "the hover sets the state";
   EXPECT_EQ(blends.back(), std::make_pair(3, 255)) << "every blend puts the disabled state back";
   EXPECT_TRUE(SamePixels(shown(), picture(3)));
+  // Enabled after the fade has ended (its opacity back at 0): the normal picture at once.
+  ASSERT_EQ(Prop(button, "ALPHALEVEL"), 0);
   button->setEnabled(true);
   EXPECT_EQ(Prop(button, "OLDSTATE"), 0);
+  EXPECT_TRUE(SamePixels(shown(), picture(0)));
+  EXPECT_EQ(Prop(button, "TIMERID"), 0);
+  // Disabled in the middle of a fade: the fade stops on the disabled picture.
+  HoverAt(button, QPoint(10, 10));
+  for (int i = 0; i < 5; ++i) Tick(button);
+  button->setEnabled(false);
+  EXPECT_EQ(Prop(button, "TIMERID"), 0);
+  EXPECT_TRUE(SamePixels(shown(), picture(3)));
 }
 
 TEST_F(ButtonFade, TheFocusDrawsTheFocusRectangleInEveryPictureAndFadesIn) {

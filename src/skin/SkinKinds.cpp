@@ -91,18 +91,24 @@ const forms::Control* FindControl(const forms::Container& c, const QWidget* w) {
   return nullptr;
 }
 
-// The toolkit's name for a widget of one of the program's forms, or empty.
-QString ToolkitClassName(const QWidget* w) {
+// The toolkit's control whose widget `w` is, on one of the program's forms, or null.
+const forms::Control* ToolkitControl(const QWidget* w) {
   for (const forms::Form* f : forms::Form::allForms()) {
     const QWidget* window = f->isLoaded() ? f->window() : nullptr;
-    if (!window) continue;
-    if (window == w) return QStringLiteral("FormWindow");
-    if (!window->isAncestorOf(w)) continue;
-    if (const forms::Control* c = FindControl(*f, w)) {
-      for (const ToolkitClass& k : ToolkitClasses())
-        if (k.is(c)) return QString::fromLatin1(k.name);
-      return QStringLiteral("Control");
-    }
+    if (!window || !window->isAncestorOf(w)) continue;
+    if (const forms::Control* c = FindControl(*f, w)) return c;
+  }
+  return nullptr;
+}
+
+// The toolkit's name for a widget of one of the program's forms, or empty.
+QString ToolkitClassName(const QWidget* w) {
+  for (const forms::Form* f : forms::Form::allForms())
+    if (f->isLoaded() && f->window() == w) return QStringLiteral("FormWindow");
+  if (const forms::Control* c = ToolkitControl(w)) {
+    for (const ToolkitClass& k : ToolkitClasses())
+      if (k.is(c)) return QString::fromLatin1(k.name);
+    return QStringLiteral("Control");
   }
   return {};
 }
@@ -138,7 +144,12 @@ QString GetClassNameStr(const QWidget* widget) {
 }
 
 int32_t ButtonStyleOf(const QWidget* widget) {
-  if (auto* b = qobject_cast<const QPushButton*>(widget)) return b->isDefault() ? 1 : 0;
+  if (auto* b = qobject_cast<const QPushButton*>(widget)) {
+    // A graphical command button is owner-drawn: it paints its own face colour and picture.
+    const auto* command = dynamic_cast<const forms::CommandButton*>(ToolkitControl(widget));
+    if (command && command->style() == 1) return kOwnerDrawnButton;
+    return b->isDefault() ? 1 : 0;
+  }
   if (auto* c = qobject_cast<const QCheckBox*>(widget)) return c->isTristate() ? 6 : 3;
   if (qobject_cast<const QRadioButton*>(widget)) return 9;
   if (qobject_cast<const QGroupBox*>(widget)) return 7;

@@ -39,7 +39,9 @@ Kind KindOfClass(const QString& className);
 QString GetClassNameStr(const QWidget* widget);
 
 // The button type of a button window: 0 push button, 1 default push button, 3 check box,
-// 6 three-state check box, 7 group box, 9 radio button.
+// 6 three-state check box, 7 group box, 9 radio button, 11 owner-drawn (a graphical command
+// button of the toolkit).
+inline constexpr int32_t kOwnerDrawnButton = 11;
 int32_t ButtonStyleOf(const QWidget* widget);
 // Whether a button of that type is drawn by the skin: push buttons only (types 0 and 1).
 constexpr bool IsDrawnButton(int32_t style) { return (style & 0xF) <= 1; }

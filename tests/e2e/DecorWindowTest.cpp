@@ -149,4 +149,62 @@ TEST_F(ProgramTest, PasteDialogClosedByTheWindowManager) {
   EXPECT_TRUE(Same(MainLayer().image(), original));
 }
 
+// The border width slider by keyboard alone: Tab reaches it, the right arrow widens the band
+// one pixel at a time and the left arrow narrows it, Home and End go to its ends; the value
+// label follows every key.
+TEST_F(ProgramTest, BorderDialogSliderByArrowKeys) {
+  e2e::StartWithBands();
+  tw::decor::CDC7& d = tw::decor::Cdc7();
+  e2e::DriveWhenShown(d, [&] {
+    ASSERT_TRUE(TabTo(d.HScroll2));
+    const int start = d.HScroll2.value();
+    const struct {
+      const char* key;
+      int value;
+    } steps[] = {{"Right", start + 1}, {"Right", start + 2}, {"Left", start + 1},
+                 {"Down", start + 2},  {"Up", start + 1},    {"Home", 1},
+                 {"Right", 2},         {"End", 250},         {"Left", 249}};
+    for (const auto& step : steps) {
+      e2e::Key(step.key);
+      EXPECT_EQ(d.HScroll2.value(), step.value) << step.key;
+      EXPECT_EQ(d.Label8.caption(), QStringLiteral("%1").arg(step.value, 3, 10, QLatin1Char('0')));
+    }
+    ClickButton(d.Command2);
+  });
+  e2e::ClickMenu(QStringLiteral("边框"), QStringLiteral("插入边框"));
+  EXPECT_FALSE(d.visible());
+}
+
+// The paste dialog sent to an icon by the window manager comes straight back with what was
+// drawn on it: the bevel around its thumbnail is still on the form and on the screen.
+TEST_F(ProgramTest, PasteDialogKeepsItsBevelWhenIconified) {
+  e2e::StartWithBands();
+  const QString dir =
+      tw::app::JoinFolder(tw::app::Shared().AppPath, QStringLiteral("\\贴图图片文件"));
+  QDir().mkpath(dir);
+  ASSERT_TRUE(e2e::Bands(40, 30).save(dir + QStringLiteral("/s.bmp"), "BMP"));
+  tw::decor::CDC8& d = tw::decor::Cdc8();
+  e2e::DriveWhenShown(d, [&] {
+    QWidget* client = d.Image1.widget()->parentWidget();
+    const QImage before = d.image();
+    // A row across the bevel left of the thumbnail box (246, 36, 130 x 130).
+    auto row = [](const QImage& img) {
+      std::vector<QRgb> px;
+      for (int x = 236; x < 246; ++x) px.push_back(img.pixel(x, 100) & 0xFFFFFF);
+      return px;
+    };
+    const std::vector<QRgb> bevel = row(before);
+    ASSERT_NE(std::count(bevel.begin(), bevel.end(), bevel.front()), long(bevel.size()));
+    ASSERT_TRUE(e2e::x::Iconify(WindowId(d)));
+    e2e::Settle(300);
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::x::Viewable(WindowId(d)); }, 2000));
+    e2e::Settle(300);
+    EXPECT_EQ(row(d.image()), bevel);
+    EXPECT_EQ(row(e2e::GrabWidgetArea(client)), bevel);
+    ClickButton(d.Command2);
+  });
+  e2e::ClickMenu(QStringLiteral("图像"), QStringLiteral("粘贴图片"));
+  EXPECT_FALSE(d.visible());
+}
+
 }  // namespace

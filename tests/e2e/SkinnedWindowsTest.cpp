@@ -98,10 +98,15 @@ TEST_F(ProgramTest, TheRosetteFormSpreadsTheSkinThroughTheProgram) {
   EXPECT_TRUE(AllSkinned(designer.window()));
   EXPECT_FALSE(Skinned(main.window()));
   e2e::Settle(150);
-  // A button of the designer shows the skin's face, not its own purple.
+  // The designer's buttons are graphical (owner-drawn): they keep their own purple face, where
+  // a standard button of the rosette form shows the skin's.
   QWidget* redesign = designer.Command65.widget();
-  const QPoint middle(redesign->width() / 2, 3);
-  EXPECT_EQ(ScreenAt(redesign, middle), PictureAt(redesign, 0, middle));
+  const QPoint middle(redesign->width() / 2, redesign->height() / 2);
+  EXPECT_NE(ScreenAt(redesign, middle), PictureAt(redesign, 0, middle));
+  EXPECT_EQ(ScreenAt(redesign, middle), tw::raster::FromPixel(redesign->grab().toImage().pixel(middle)));
+  QWidget* type1 = rosettes.cmdpaint.widget();
+  const QPoint top(type1->width() / 2, 3);
+  EXPECT_EQ(ScreenAt(type1, top), PictureAt(type1, 0, top));
 
   // Its controls still answer real clicks: an option button is chosen alone, a button clicks.
   e2e::ClickButton(designer.Option3);
@@ -201,9 +206,11 @@ TEST_F(ProgramTest, ASkinnedButtonShowsItsEnabledStateAfterAFade) {
 }
 
 TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {
-  tw::text::CDC2& form = OpenTextFormSkinned();
-  QWidget* close = form.Command1.widget();
+  // A standard button ("背景色" of the rosette form); graphical ones paint their own face.
+  tw::patterns::Form15& rosettes = OpenRosettesFromTheDesigner();
+  QWidget* close = rosettes.Command3.widget();
   ASSERT_TRUE(Skinned(close));
+  const auto back = rosettes.picpaint.backColor();
   const QPoint middle(close->width() / 2, 4);
 
   // The mouse comes in: the hot picture fades in, ending as the hot picture exactly.
@@ -219,14 +226,14 @@ TEST_F(ProgramTest, SkinnedButtonFadesUnderTheMouseAndItsClickStillArrives) {
   e2e::Settle(100);
   EXPECT_EQ(ScreenAt(close, middle), PictureAt(close, 0, middle));
 
-  // Pressed: the pressed picture at once. Released: the click closes the form.
+  // Pressed: the pressed picture at once. Released: the click gives the canvas a new colour.
   e2e::MoveTo(close, QPoint(close->width() / 2, close->height() / 2));
   e2e::Press();
   ASSERT_TRUE(e2e::WaitFor([&] { return Prop(close, "OLDSTATE") == 2; }));
   e2e::Settle(100);
   EXPECT_EQ(ScreenAt(close, middle), PictureAt(close, 2, middle));
   e2e::Release();
-  EXPECT_TRUE(e2e::WaitFor([&] { return !form.visible(); })) << "the click reached the button";
+  EXPECT_TRUE(e2e::WaitFor([&] { return rosettes.picpaint.backColor() != back; })) << "the click reached the button";
 }
 
 TEST_F(ProgramTest, SpaceOnAFocusedSkinnedButtonStillClicksIt) {

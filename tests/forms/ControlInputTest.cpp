@@ -35,6 +35,7 @@ class Pad : public Form {
   Label Caption{this, "Caption"};
   TextBox Text1{this, "Text1"};
   ComboBox Combo1{this, "Combo1"};
+  ComboBox Sizes{this, "Sizes"};  // with an edit field
   int formDowns = 0, formMoves = 0, picDowns = 0, iconDowns = 0, iconMoves = 0, captionDowns = 0;
 
   std::vector<int> formKeys;  // KeyPress codes the form saw; it takes Esc for itself
@@ -65,6 +66,8 @@ class Pad : public Form {
     Combo1.Move(100, 190, 120, 24);
     Combo1.setStyle(2);
     for (const char* s : {"8", "9", "10"}) Combo1.AddItem(QString::fromLatin1(s));
+    Sizes.Move(100, 220, 120, 24);
+    for (const char* s : {"80", "7200"}) Sizes.AddItem(QString::fromLatin1(s));
   }
 };
 
@@ -143,6 +146,30 @@ TEST(ControlInput, AFormThatPreviewsKeysSeesTheKeysOfADroppedList) {
   f.Combo1.setDroppedDown(true);
   QCoreApplication::sendEvent(list, &esc);
   EXPECT_EQ(f.formKeys, std::vector<int>{27});
+  f.Unload();
+}
+
+// The edit field of a combo box holds exactly what was typed: a row that begins with it is not
+// filled in ahead ("7" stays "7", not "7200").
+TEST(ControlInput, AComboBoxEditFieldTakesTheTypedTextAsItIs) {
+  Pad f;
+  f.Show();
+  QApplication::setActiveWindow(f.window());
+  f.Sizes.SetFocus();
+  auto* editor = static_cast<QComboBox*>(f.Sizes.widget())->lineEdit();
+  ASSERT_NE(editor, nullptr);
+  auto type = [&](const QString& text) {
+    editor->selectAll();
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(f.Sizes.widget(), &press);
+    }
+  };
+  for (const char* typed : {"7", "72", "720", "8", "80"}) {
+    type(QString::fromLatin1(typed));
+    EXPECT_EQ(f.Sizes.text(), QString::fromLatin1(typed));
+    EXPECT_EQ(editor->text(), QString::fromLatin1(typed));
+  }
   f.Unload();
 }
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -251,6 +252,30 @@ TEST(ScrollBars, TheWidgetRunsReversedWhenMaxIsBelowMin) {
   bar->setValue(100);  // thumb at the right end: Max
   EXPECT_EQ(f.HScroll1.value(), -99);
   EXPECT_EQ(f.changes, 3);  // Min brought 0 to 1, then -49, then the thumb
+}
+
+// The keys of a bar with the focus: the arrows step by SmallChange, left and up towards Min,
+// right and down towards Max; Page Up and Page Down by LargeChange; Home and End to the ends.
+// Each step is one Change.
+TEST(ScrollBars, KeysStepTowardsMinAndMax) {
+  Window f;
+  ScrollBar& s = f.HScroll1;
+  s.setMax(100);
+  s.setSmallChange(2);
+  s.setLargeChange(10);
+  s.setValue(50);
+  const int changes = f.changes;
+  const struct {
+    Qt::Key key;
+    int value;
+  } steps[] = {{Qt::Key_Right, 52}, {Qt::Key_Down, 54}, {Qt::Key_Left, 52},  {Qt::Key_Up, 50},
+               {Qt::Key_PageDown, 60}, {Qt::Key_PageUp, 50}, {Qt::Key_End, 100}, {Qt::Key_Home, 0}};
+  for (const auto& step : steps) {
+    QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+    QCoreApplication::sendEvent(s.widget(), &press);
+    EXPECT_EQ(s.value(), step.value) << step.key;
+  }
+  EXPECT_EQ(f.changes, changes + int(std::size(steps)));
 }
 
 TEST(Buttons, CheckBoxValuesAndOptionGroupsPerContainer) {

@@ -354,6 +354,40 @@ TEST(FormLifecycle, ReturnChoosesTheFocusedCommandButton) {
   }
 }
 
+// What was drawn on a form with AutoRedraw is there again after the form was minimised and
+// restored, by the program or by the window system (its inner size is 0 meanwhile).
+TEST(FormLifecycle, DrawingOutlivesMinimising) {
+  for (bool byWindow : {false, true}) {
+    SCOPED_TRACE(byWindow ? "the window system" : "the program");
+    Probe f;
+    f.setMinButton(true);
+    f.Show();
+    f.setScaleMode(kScalePixels);
+    f.setAutoRedraw(true);
+    f.setBackColor(0xFFFFFF);
+    f.Line(5, 5, 40, 30, 0x0000FF, LineBox::BoxFill);
+    ASSERT_EQ(f.image().pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+    if (byWindow) {
+      f.window()->setWindowState(Qt::WindowMinimized);
+      QCoreApplication::processEvents();
+    } else {
+      f.setWindowState(kMinimized);
+    }
+    EXPECT_EQ(f.scaleWidth(), 0);
+    if (byWindow) {
+      f.window()->setWindowState(Qt::WindowNoState);
+      QCoreApplication::processEvents();
+    } else {
+      f.setWindowState(kNormal);
+    }
+    const QImage after = f.image();
+    ASSERT_GT(after.width(), 40);
+    EXPECT_EQ(after.pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(after.pixel(60, 60) & 0xFFFFFF, 0xFFFFFFu);
+    f.Unload();
+  }
+}
+
 // The window system may minimise a window whose form has no minimise button (some window
 // managers show the button all the same): the window comes straight back. A form with the
 // button stays minimised.

@@ -239,6 +239,47 @@ TEST_F(SkinEntry, OnlyPushButtonsAreDrawnByTheSkinAndToggleButtonsKeepTheirState
   EXPECT_EQ(skintest::At(shot, 3, 12), skintest::At(Layer().find(push)->pictures[0]->image(), 3, 12));
 }
 
+// A graphical command button of the toolkit is owner-drawn already: it keeps its style and
+// paints its own face colour under the skin, as the toolkit's standard buttons do not.
+class FacesForm : public tw::forms::Form {
+ public:
+  FacesForm() : Form("FacesForm") {}
+  tw::forms::CommandButton Standard{this, "Standard"};
+  tw::forms::CommandButton Graphical{this, "Graphical"};
+
+ protected:
+  void Design() override {
+    setScaleMode(tw::forms::kScalePixels);
+    Move(0, 0, 3000, 1500);
+    Standard.Move(10, 10, 80, 24);
+    Graphical.Move(10, 40, 80, 24);
+    Graphical.setStyle(1);
+    Graphical.setBackColor(0x8130B1);
+  }
+};
+
+TEST_F(SkinEntry, AGraphicalCommandButtonKeepsItsOwnFace) {
+  FacesForm form;
+  form.Show();
+  QWidget* standard = form.Standard.widget();
+  QWidget* graphical = form.Graphical.widget();
+  const QImage own = graphical->grab().toImage();
+  ASSERT_EQ(SkinWindow(form.window()), 1);
+  EXPECT_EQ(Prop(standard, "OLDSTYLE"), 0);
+  EXPECT_TRUE(tw::skin::IsDrawn(*Layer().find(standard)));
+  EXPECT_EQ(Prop(graphical, "OLDSTYLE"), tw::skin::kOwnerDrawnButton);
+  EXPECT_FALSE(tw::skin::IsDrawn(*Layer().find(graphical)));
+  // Skinned all the same: the pictures, the properties and the region.
+  EXPECT_NE(Layer().find(graphical)->pictures[0], nullptr);
+  EXPECT_TRUE(graphical->property("MOUSEFLAG").isValid());
+  EXPECT_FALSE(graphical->mask().isEmpty());
+  EXPECT_TRUE(skintest::SamePixels(graphical->grab().toImage(), own, true));
+  EXPECT_EQ(skintest::At(standard->grab().toImage(), 40, 3),
+            skintest::At(Layer().find(standard)->pictures[0]->image(), 40, 3));
+  form.Unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SkinEntry, AResizeRemakesThePicturesAndTheRegion) {
   QWidget top;
   top.resize(300, 200);

@@ -614,6 +614,9 @@ QWidget* Form::surfaceWidget() const { return window_ ? window_->client() : null
 
 void Form::surfaceScaleChanged() {}
 
+// A minimised form keeps what was drawn on it for when it is restored.
+bool Form::surfaceHeld() const { return windowState_ == kMinimized; }
+
 // ------------------------------------------------------------------ events
 
 void Form::raiseMouse(int kind, int button, int shift, float x, float y) {

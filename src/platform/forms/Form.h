@@ -198,6 +198,7 @@ class Form : public Container, public Surface {
   QWidget* surfaceWidget() const override;
   void surfaceTouch() const override { touchForm(); }
   void surfaceScaleChanged() override;
+  bool surfaceHeld() const override;
 
   void touchForm() const;
   void forEachComponent(const std::function<void(Component*)>& f);

@@ -275,6 +275,8 @@ void ComboBox::syncWidget() {
   if (!w) return;
   syncing_ = true;
   w->setEditable(style_ != 2);
+  // The edit field takes the keys as typed: no row's text is filled in ahead of the typing.
+  if (w->isEditable() && w->completer()) w->setCompleter(nullptr);
   if (w->count() != ls_.items.count()) {
     w->clear();
     w->addItems(Texts(ls_.items));

@@ -1,5 +1,6 @@
 #include "platform/forms/ScrollBar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,12 +42,24 @@ int ScrollBar::clamp(int v) const {
 
 namespace {
 
-// The bar with the keyboard marks its thumb (the style draws no mark of its own).
+// The bar with the keyboard marks its thumb (the style draws no mark of its own), and its arrow
+// keys step as a scroll bar's do: left and up towards Min, right and down towards Max (Qt's
+// scroll bars turn the left and right arrows round).
 class BarWidget : public QScrollBar {
  public:
   using QScrollBar::QScrollBar;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    switch (e->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+      case Qt::Key_Right:
+      case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+      default: QScrollBar::keyPressEvent(e); return;
+    }
+    e->accept();
+  }
   void paintEvent(QPaintEvent* e) override {
     QScrollBar::paintEvent(e);
     if (!hasFocus()) return;

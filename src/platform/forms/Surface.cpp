@@ -63,8 +63,12 @@ QImage Surface::picture() const {
   return picture_;
 }
 
+QSize Surface::imageSize() const {
+  return surfaceHeld() && !image_.isNull() ? image_.size() : surfacePixelSize();
+}
+
 void Surface::compose(QImage& img) const {
-  const QSize size = surfacePixelSize();
+  const QSize size = imageSize();
   if (size.width() < 1 || size.height() < 1) {
     img = QImage();
     return;
@@ -115,7 +119,7 @@ void Surface::setAutoRedraw(bool on) {
 }
 
 void Surface::surfaceResized() {
-  const QSize size = surfacePixelSize();
+  const QSize size = imageSize();
   auto resize = [&](QImage& img) {
     if (img.size() == size && !img.isNull()) return;
     if (size.width() < 1 || size.height() < 1) {

@@ -148,6 +148,9 @@ class Surface {
   virtual void surfaceAutoSize(QSize pictureSize) {}
   // The scale mode changed (children's positions are kept in pixels).
   virtual void surfaceScaleChanged() {}
+  // While the host holds its image (a minimised form), the image keeps its size and drawing
+  // whatever the inner size says, so that they are there again when the host comes back.
+  virtual bool surfaceHeld() const { return false; }
 
   // Host calls: after its inner size changed; to start again from a fresh state.
   void surfaceResized();
@@ -163,6 +166,8 @@ class Surface {
 
  private:
   QImage& target();
+  // The size the persistent image has: the host's inner size unless the host holds the image.
+  QSize imageSize() const;
   void compose(QImage& img) const;
   void prepare(raster::Dc& dc) const;
   void changed();

@@ -1,7 +1,9 @@
 #include "capture/CaptureForm.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/raster/Dc.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr forms::Colour kFrameBlue = 0xEC7A00;
 constexpr forms::Colour kBarBack = 0xFFEEDE;
 constexpr forms::Colour kBarFrame = 0xFF8080;
+// Pixels a line editor needs beside its text: a margin at each side, the caret, a pixel spare.
+constexpr int kEditorRoom = 2 + 2 + 1 + 1;
 
 // Sizes the font-size list offers.
 constexpr const char* kFontSizes[] = {"8", "9", "10", "11", "12", "14", "16", "18", "20",
@@ -188,6 +192,10 @@ void CaptureForm::Form_Load() {
     return;
   }
   setWindowState(forms::kMaximized);
+  // The two readouts sit inside the selection at its top-left corner: a press, a move or a
+  // double-click on them belongs to the picture beneath, as everywhere else in the selection.
+  for (forms::Label* label : {&LblPos, &lblInfo})
+    if (QWidget* w = label->widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents);
   model_.Load(grab, QSizeF(screen.SizePixels()));
   captured_ = QImage();
   previewArea_ = QRect();
@@ -306,6 +314,8 @@ void CaptureForm::Pcolor_MouseUp(int index) {
   const forms::Colour colour = Pcolor[index].backColor();
   model_.SetColour(raster::Color(forms::TranslateColour(colour)));
   Pcolor[16].setBackColor(colour);
+  // A colour chosen while typing: the typing goes on in the text box.
+  if (TextEdit.visible()) TextEdit.SetFocus();
 }
 
 void CaptureForm::PicFont_MouseMove() { PicCombox.setPicture(Image4[0].picture()); }
@@ -365,7 +375,12 @@ void CaptureForm::Sync() {
     font.size = box.points;
     TextEdit.setFont(font);
   }
-  TextEdit.Move(box.left, box.top, box.width);
+  // The line editor keeps a margin at each side of its text and room for the caret: it is shown
+  // that much wider than its text, or the text would scroll out at the left as it is typed.
+  // Like the box, what is shown widens and never narrows.
+  const int typed = QFontMetrics(TextEdit.font().toQFont()).horizontalAdvance(box.text) + kEditorRoom;
+  textBoxShown_ = box.visible ? std::max({textBoxShown_, box.width, float(typed)}) : 0;
+  TextEdit.Move(box.left, box.top, box.visible ? textBoxShown_ : box.width);
   TextEdit.setVisible(box.visible);
 
   if (shownSerial_ != model_.pictureSerial()) {

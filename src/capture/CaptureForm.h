@@ -67,8 +67,8 @@ class CaptureForm : public forms::Form {
   forms::ControlArray<forms::PictureBox> Pcolor{this, "Pcolor", 17};  // 16 swatches, current
 
   // Puts the rectangle (right and bottom outside) of the capture's picture, with the
-  // annotations committed so far, on the clipboard. A rectangle without a pixel copies
-  // nothing: a message says so and the answer is false.
+  // annotations committed so far and the text being typed, on the clipboard. A rectangle
+  // without a pixel copies nothing: a message says so and the answer is false.
   bool ScrnCap(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   // Asks for a file name in the Save As dialog and writes the picture ScrnCap took last; the
   // clipboard is emptied afterwards when it still holds that picture.
@@ -116,13 +116,14 @@ class CaptureForm : public forms::Form {
   void SaveAndClose();
   // After a message box or the file dialog, when the capture goes on: the window manager may
   // have given the keyboard to another window of the program, and Esc must still end the
-  // capture.
+  // capture. A text box being typed into gets the keys again.
   void TakeKeyboardBack();
 
   CaptureModel model_;
   QImage captured_;              // the picture ScrnCap took last
   std::uint64_t shownSerial_ = 0;
   QRect previewArea_;            // where the preview was drawn last (pixels)
+  float textBoxShown_ = 0;       // the text box's width on the screen while it is shown
   bool syncing_ = false;
 };
 

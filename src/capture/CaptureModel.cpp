@@ -79,10 +79,18 @@ void CaptureModel::End() {
   pictureSerial_ = serial + 1;
 }
 
-QImage CaptureModel::Selection() const {
-  const PixelRect r = FrameRect();
+QImage CaptureModel::Selection() const { return Region(FrameRect()); }
+
+QImage CaptureModel::Region(const PixelRect& r) const {
   if (r.right <= r.left || r.bottom <= r.top || picture_.isNull()) return {};
-  return picture_.copy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  QImage region = picture_.copy(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (textBox_.visible && !textBox_.text.isEmpty()) {
+    // The text being typed, drawn as the click that places it will draw it.
+    raster::Dc dc(&region);
+    DrawTextAnnotation(dc, textBox_.text, Round(textBox_.left) - r.left, Round(textBox_.top) - r.top,
+                       fontSize_, colour_);
+  }
+  return region;
 }
 
 PixelRect CaptureModel::FrameRect() const {
@@ -98,6 +106,7 @@ void CaptureModel::MouseDown(int button, float x, float y) {
     return;
   }
   toolbar_.visible = false;
+  pressInSelection_ = false;
   if (mode_ == CaptureMode::Draw) {
     frame_.visible = true;
     frame_.width = frame_.height = 0;
@@ -112,7 +121,10 @@ void CaptureModel::MouseDown(int button, float x, float y) {
   selRect_ = FrameRect();
   moveStartX_ = x;
   moveStartY_ = y;
-  if (PtInRect(selRect_, Round(x), Round(y)) && button != kRight) return;  // a drag moves it
+  if (PtInRect(selRect_, Round(x), Round(y)) && button != kRight) {
+    pressInSelection_ = true;  // a drag moves it
+    return;
+  }
   CancelSelection(x, y);
 }
 
@@ -191,11 +203,11 @@ bool CaptureModel::MouseUp(int button, float x, float y) {
   return keepOnRelease_ == 0;
 }
 
-// The first press of the double-click was made in move mode; a press that cancelled the
-// selection (outside it, or with the right button) leaves nothing to copy.
+// The first press of the double-click was made in move mode inside the selection; a press
+// that cancelled the selection (outside it, or with the right button) leaves nothing to copy,
+// and so does one made with no selection in hand, whatever an earlier press recorded.
 bool CaptureModel::DoubleClickCopies() const {
-  return !annotating_ && mode_ == CaptureMode::Move &&
-         PtInRect(selRect_, Round(moveStartX_), Round(moveStartY_));
+  return !annotating_ && mode_ == CaptureMode::Move && pressInSelection_;
 }
 
 void CaptureModel::SetSizeCaption() {

@@ -128,7 +128,10 @@ class CaptureModel {
   const Box& frame() const { return frame_; }
   // The frame's edges rounded to whole pixels, half to even.
   PixelRect FrameRect() const;
-  // The frame's rectangle of the picture; null when it holds no pixel.
+  // A rectangle of the picture as the window shows it: with the text the text box holds,
+  // drawn where the click that places it would draw it. Null when it holds no pixel.
+  QImage Region(const PixelRect& r) const;
+  // The frame's rectangle of that picture.
   QImage Selection() const;
   bool labelsVisible() const { return labelsVisible_; }
   const QString& sizeCaption() const { return sizeCaption_; }
@@ -189,6 +192,7 @@ class CaptureModel {
   float dragLeft_ = 0, dragTop_ = 0, dragRight_ = 0, dragBottom_ = 0;
   float moveStartX_ = 0, moveStartY_ = 0;
   PixelRect selRect_;
+  bool pressInSelection_ = false;  // the last press on the form lay inside the selection
   int keepOnRelease_ = 0;
 
   Box frame_;

@@ -21,10 +21,7 @@ QString CaptureSaveExtension(const QString& extension) {
 
 bool CaptureForm::ScrnCap(std::int32_t left, std::int32_t top, std::int32_t right,
                           std::int32_t bottom) {
-  const QImage& picture = model_.picture();
-  QImage shot;
-  if (right > left && bottom > top && !picture.isNull())
-    shot = picture.copy(left, top, right - left, bottom - top);
+  const QImage shot = model_.Region({left, top, right, bottom});
   if (shot.isNull()) {
     services::MsgBox(QStringLiteral("请先选择截图区域。"), services::vbOKOnly + services::vbExclamation);
     return false;
@@ -63,7 +60,9 @@ void CaptureForm::SaveAndClose() {
 }
 
 void CaptureForm::TakeKeyboardBack() {
-  if (isLoaded() && visible()) SetFocus();
+  if (!isLoaded() || !visible()) return;
+  SetFocus();
+  if (TextEdit.visible()) TextEdit.SetFocus();  // the typing goes on in the text box
 }
 
 }  // namespace tw::capture

@@ -224,6 +224,30 @@ TEST_F(CaptureModelTest, TextIsTypedIntoABoxAndDrawnByTheNextRelease) {
   EXPECT_EQ(m.Selection(), expected.copy(100, 100, 200, 100));
 }
 
+// The text being typed is not in the picture yet, but a copy of the selection holds it as the
+// next release will draw it: at the box's corner, in the current colour.
+TEST_F(CaptureModelTest, ACopyHoldsTheTextBeingTyped) {
+  Select(100, 100, 300, 200);
+  m.ToolbarClick(kText);
+  m.SetSizeText(QStringLiteral("12"));
+  Click({150, 150});
+  m.EditTextChanged(QStringLiteral("Hi 你好"));
+  const PixelRect frame = m.FrameRect();
+  EXPECT_EQ(m.picture(), grab);
+  for (const tw::raster::Color colour : {kStartColour, tw::raster::Color(0x00FF00)}) {
+    m.SetColour(colour);
+    QImage expected = grab;
+    tw::raster::Dc dc(&expected);
+    DrawTextAnnotation(dc, QStringLiteral("Hi 你好"), 150, 150, 12, colour);
+    ASSERT_NE(expected, grab);
+    EXPECT_EQ(m.Selection(), expected.copy(100, 100, 200, 100));
+    EXPECT_EQ(m.Region({140, 140, 240, 180}), expected.copy(140, 140, 100, 40));
+  }
+  // Once the selection is cancelled the box is gone, and so is its text.
+  m.ToolbarClick(0);
+  EXPECT_EQ(m.Region(frame), grab.copy(100, 100, 200, 100));
+}
+
 TEST_F(CaptureModelTest, EmptyTextStillAddsAnEntry) {
   Select(100, 100, 300, 200);
   m.ToolbarClick(kText);

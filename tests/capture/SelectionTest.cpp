@@ -359,6 +359,22 @@ TEST_F(CaptureModelTest, DoubleClickCopiesOnlyWhenItsPressLayInside) {
   Select(100, 100, 160, 140);
   EXPECT_FALSE(Click({130, 120}, kRight));
   EXPECT_FALSE(m.DoubleClickCopies());
+  // A press made with no selection in hand copies nothing, whatever an earlier press inside
+  // recorded: after a right click or an undo cancelled the selection, and when the first click
+  // of the double-click moved a little and drew a tiny selection.
+  for (const bool byUndo : {false, true}) {
+    for (const QPointF end : {QPointF(300, 200), QPointF(303, 203)}) {
+      m.Load(grab, QSizeF(400, 300));
+      Select(100, 100, 160, 140);
+      Click({130, 120});
+      ASSERT_TRUE(m.DoubleClickCopies());
+      if (byUndo) m.ToolbarClick(0);
+      else Click({130, 120}, kRight);
+      ASSERT_FALSE(m.frame().visible);
+      Drag({300, 200}, end);
+      EXPECT_FALSE(m.DoubleClickCopies()) << byUndo << " " << end.x();
+    }
+  }
   // With a tool chosen the clicks draw, and a double-click does not copy.
   m.Load(grab, QSizeF(400, 300));
   Select(100, 100, 160, 140);

@@ -107,6 +107,11 @@ TEST(ControlInput, TypingKeepsTheCaretAndSetFocusReachesTheEditor) {
   }
   EXPECT_EQ(f.Text1.text(), QStringLiteral("abc"));
   EXPECT_EQ(f.Text1.selStart(), 3);
+  // The editor's Ctrl+Z takes the typing back, and the box follows.
+  EXPECT_TRUE(editor->isUndoAvailable());
+  QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+  QCoreApplication::sendEvent(editor, &undo);
+  EXPECT_EQ(f.Text1.text(), QString());
   f.Unload();
 }
 

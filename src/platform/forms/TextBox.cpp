@@ -105,7 +105,10 @@ void TextBox::applyState() {
   if (auto* e = qobject_cast<QLineEdit*>(editor_)) {
     if (e->text() != s_.text) e->setText(s_.text);
     e->setReadOnly(s_.locked);
-    e->setMaxLength(s_.maxLength > 0 ? s_.maxLength : 32767);
+    // Setting the limit puts the text in again and so empties the editor's undo history: only
+    // a new limit is set.
+    const int limit = s_.maxLength > 0 ? s_.maxLength : 32767;
+    if (e->maxLength() != limit) e->setMaxLength(limit);
     e->setAlignment(s_.alignment == 1 ? Qt::AlignRight : s_.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     e->setFrame(s_.borderStyle == 1);
   } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor_)) {

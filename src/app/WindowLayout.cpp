@@ -27,6 +27,19 @@ void SetMaxIfInRange(forms::ScrollBar& bar, long long max) {
   Step([&] { bar.setMax(static_cast<int>(max)); });
 }
 
+// Along one bar's axis: the layer, last placed at `place`, is put where the bar's value places
+// it when no value of the bar gives its place and part of it lies outside the visible span
+// [areaStart, areaEnd). Such a layer was laid out for ranges that no longer hold (those of
+// another layer, or of its own larger size), and the bar could not bring it back into view.
+void PlaceWithinReach(const forms::ScrollBar& bar, double place, double size, int areaStart,
+                      double areaEnd, const std::function<void(int)>& setPlace) {
+  const double offset = place - areaStart;
+  const bool reached = offset >= std::min(bar.min(), bar.max()) && offset <= std::max(bar.min(), bar.max());
+  const bool wholeInView = place >= areaStart && place + size <= areaEnd;
+  if (reached || wholeInView) return;
+  Step([&] { setPlace(CInt(bar.value() + areaStart)); });
+}
+
 }  // namespace
 
 void CDC1::AlignScrollBars() {
@@ -57,6 +70,7 @@ void CDC1::AlignScrollBars() {
 // The ranges are pixels on both sides: value v puts the layer's left edge at 165 + v, so the
 // far end of the bar brings the layer's right edge to the visible area's right edge (the
 // vertical bar's left edge), and no further. A layer that fits gets no range beyond 1.
+// A layer the new ranges cannot reach, partly out of view, is placed by the bars' values.
 void CDC1::SetScrollRanges() {
   forms::PictureBox& layer = Pic1[Shared().CurLayer];
   const long long areaRight = static_cast<long long>(VScroll.left());
@@ -65,6 +79,10 @@ void CDC1::SetScrollRanges() {
   const long long vMax = areaBottom - kLayerTop - static_cast<long long>(layer.height());
   SetMaxIfInRange(HScroll, std::min<long long>(hMax, HScroll.min()));
   SetMaxIfInRange(VScroll, std::min<long long>(vMax, VScroll.min()));
+  PlaceWithinReach(HScroll, layer.left(), layer.width(), kLayerLeft, VScroll.left(),
+                   [&](int left) { layer.setLeft(left); });
+  PlaceWithinReach(VScroll, layer.top(), layer.height(), kLayerTop, HScroll.top(),
+                   [&](int top) { layer.setTop(top); });
 }
 
 void CDC1::UpdateDisplay() { Pic1[Shared().CurLayer].setAutoRedraw(true); }

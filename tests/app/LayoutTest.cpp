@@ -108,6 +108,32 @@ TEST_F(AppTest, ALayerMadeSmallerWhileScrolledIsPlacedAgain) {
   EXPECT_EQ(f.Pic1[0].top() + f.Pic1[0].height(), f.HScroll.top());
 }
 
+// A layer that becomes current where it was laid out for other ranges: when the bars cannot
+// give that place and part of it is out of view, the bars' values place it; a layer wholly in
+// view keeps its place.
+TEST_F(AppTest, ALayerTheRangesNoLongerReachIsPlacedByTheBars) {
+  tw::app::CDC1& f = Start();
+  ASSERT_EQ(f.VScroll.max(), 1);  // 870 x 581 fits: the bars cannot move
+  struct Case {
+    int left, top;
+    int expectLeft, expectTop;
+  };
+  const Case cases[] = {
+      {165, -900, 165, 51},    // above the area, out of sight
+      {165, -300, 165, 51},    // its top rows above the area
+      {-2000, 50, 166, 50},    // left of the area
+      {165, 50, 165, 50},      // wholly in view one pixel off: kept
+      {300, 200, 300, 200},    // wholly in view: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
+    f.Pic1[0].Move(c.left, c.top, 870, 581);
+    f.SetScrollRanges();
+    EXPECT_EQ(f.Pic1[0].left(), c.expectLeft);
+    EXPECT_EQ(f.Pic1[0].top(), c.expectTop);
+  }
+}
+
 TEST_F(AppTest, OnlyTheCurrentLayerIsPlaced) {
   tw::app::CDC1& f = Start();
   f.HScroll2.setValue(3000);

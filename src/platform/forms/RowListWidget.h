@@ -18,6 +18,9 @@ class RowListWidget : public QListWidget {
   RowListWidget(QWidget* parent, std::function<void(QWidget*)> onRowDoubleClick);
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;

@@ -65,6 +65,25 @@ void SetEditorSelection(QWidget* editor, int start, int length) {
 
 }  // namespace
 
+QString OneLineEdit(const QString& before, const QString& after, int caretAfter, int* caret) {
+  // The edit put its text just before the caret; what follows the caret was there before.
+  qsizetype tail = std::clamp<qsizetype>(after.size() - caretAfter, 0, after.size());
+  qsizetype alike = 0;
+  while (alike < before.size() && alike < after.size() &&
+         before[before.size() - 1 - alike] == after[after.size() - 1 - alike])
+    ++alike;
+  tail = std::min(tail, alike);
+  qsizetype head = 0;
+  while (head < before.size() - tail && head < after.size() - tail && before[head] == after[head]) ++head;
+  const QString inserted = after.mid(head, after.size() - head - tail);
+  qsizetype cut = 0;
+  while (cut < inserted.size() && inserted[cut] != QLatin1Char('\r') && inserted[cut] != QLatin1Char('\n'))
+    ++cut;
+  if (caret) *caret = int(head + cut);
+  if (cut == inserted.size()) return after;
+  return after.left(head) + inserted.left(cut) + after.right(tail);
+}
+
 void TextBox::applyState() {
   if (!widget_) return;
   syncing_ = true;
@@ -88,7 +107,16 @@ void TextBox::applyState() {
       auto* e = new QLineEdit(widget_);
       QObject::connect(e, &QLineEdit::textEdited, bridge(), [this, e](const QString& t) {
         if (editor_ != e || syncing_) return;
-        changeText(t);
+        int caret = 0;
+        const QString line = OneLineEdit(s_.text, t, e->cursorPosition(), &caret);
+        if (line != t) {
+          // Pasted or dropped lines: the box keeps the first, with the caret after it.
+          syncing_ = true;
+          e->setText(line);
+          e->setCursorPosition(caret);
+          syncing_ = false;
+        }
+        changeText(line);
       });
       QObject::connect(e, &QLineEdit::cursorPositionChanged, bridge(), [this, e] {
         if (editor_ == e && !syncing_) takeSelection();

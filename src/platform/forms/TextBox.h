@@ -68,4 +68,10 @@ class TextBox : public Control {
   QWidget* editor_ = nullptr;
 };
 
+// A one-line box holds no line break: of the text an edit put into it (before the caret
+// `caretAfter`), only what comes before the first line break is kept, as the system's one-line
+// edit box pastes the first line only. Returns the text to keep and, in `caret`, the caret's
+// place after it; text that got no line break comes back unchanged.
+QString OneLineEdit(const QString& before, const QString& after, int caretAfter, int* caret = nullptr);
+
 }  // namespace tw::forms

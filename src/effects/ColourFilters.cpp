@@ -26,8 +26,11 @@ template <typename Steps>
   return (px & 0xFF000000u) | (Keep(r, r0) << 16) | (Keep(g, g0) << 8) | Keep(b, b0);
 }
 
-template <typename Steps>
-[[gnu::always_inline]] inline void ForEachPixel(PixelBuffer& buf, Steps steps) {
+// A map of whole pixels, for filters whose result fits byte-wise operations on the 32-bit
+// word (blue in the low byte, the reserved byte on top); the rows follow each other without
+// gaps, so the picture is one run of W × H words, worked in runs concurrently.
+template <typename Map>
+[[gnu::always_inline]] inline void ForEachWord(PixelBuffer& buf, Map map) {
   if (!buf.loaded()) return;
   uint8_t* base = buf.data();
   ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
@@ -35,10 +38,15 @@ template <typename Steps>
     for (size_t i = b; i < e; ++i, p += 4) {
       uint32_t px;
       std::memcpy(&px, p, 4);
-      px = ApplySteps(px, steps);
+      px = map(px);
       std::memcpy(p, &px, 4);
     }
   });
+}
+
+template <typename Steps>
+[[gnu::always_inline]] inline void ForEachPixel(PixelBuffer& buf, Steps steps) {
+  ForEachWord(buf, [&steps](uint32_t px) { return ApplySteps(px, steps); });
 }
 
 // Filters whose first step replaces one channel (the free channel) without reading it: the
@@ -70,21 +78,11 @@ void ForEachPixelByPair(PixelBuffer& buf, int keyShift, int freeShift, Steps ste
                  (static_cast<uint32_t>(freeValue) <= 255u ? 0u : kKeepFree);
   }
   const uint32_t* t = table.data();
-  uint8_t* base = buf.data();
-  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t end) {
-    uint8_t* p = base + 4 * b;
-    for (size_t i = b; i < end; ++i, p += 4) {
-      uint32_t px;
-      std::memcpy(&px, p, 4);
-      const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
-      if (e & kRunSteps) {
-        px = ApplySteps(px, steps);
-      } else {
-        const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
-        px = (px & keep) | (e & 0x00FFFFFFu);
-      }
-      std::memcpy(p, &px, 4);
-    }
+  ForEachWord(buf, [&](uint32_t px) {
+    const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
+    if (e & kRunSteps) return ApplySteps(px, steps);
+    const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
+    return (px & keep) | (e & 0x00FFFFFFu);
   });
 }
 
@@ -93,24 +91,6 @@ void ForEachPixelByPair(PixelBuffer& buf, int keyShift, int freeShift, Steps ste
 constexpr int kGreenBlue = 0, kRedGreen = 8;
 constexpr int kRedFree = 16, kBlueFree = 0;
 constexpr auto kNeverReadsFree = [](uint32_t) { return false; };
-
-// A map of whole pixels, for filters whose result fits byte-wise operations on the 32-bit
-// word (blue in the low byte, the reserved byte on top); the rows follow each other without
-// gaps, so the picture is one run of W × H words.
-template <typename Map>
-[[gnu::always_inline]] inline void ForEachWord(PixelBuffer& buf, Map map) {
-  if (!buf.loaded()) return;
-  uint8_t* base = buf.data();
-  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
-    uint8_t* p = base + 4 * b;
-    for (size_t i = b; i < e; ++i, p += 4) {
-      uint32_t px;
-      std::memcpy(&px, p, 4);
-      px = map(px);
-      std::memcpy(p, &px, 4);
-    }
-  });
-}
 
 // rnd(n / 2) for n >= 0: an odd n is an exact half, which goes to the even neighbour.
 inline int32_t Half(int32_t n) {

@@ -9,12 +9,11 @@
 // - Wavefront: rows worked in place in order, each row by chunks of columns, a chunk starting
 //   only when the row above has finished every column the chunk reads from it and every
 //   column of this row the row above still reads. Rows are taken by the workers in order.
-// - DrawsFrom: a generator for a band that starts at a given draw, jumped ahead from the
-//   program's one (or nullptr when the generator cannot jump: the routine then runs in order).
+// - CanJump: whether a routine's generator can be jumped ahead (RandomSource::Ahead), so that
+//   each band draws from where its first draw falls; otherwise the routine runs in order.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -115,12 +114,6 @@ void Wavefront(int32_t first, int32_t last, int32_t colBegin, int32_t colEnd, in
       }
     }
   });
-}
-
-// A generator that draws from draw number `skip` on (counted from where `random` stands), or
-// nullptr when `random` cannot jump.
-inline std::unique_ptr<RandomSource> DrawsFrom(const RandomSource& random, uint64_t skip) {
-  return random.Ahead(skip);
 }
 
 // Whether a routine drawing from `random` can spread its draws over workers.

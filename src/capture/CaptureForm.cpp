@@ -378,8 +378,12 @@ void CaptureForm::Sync() {
   // The line editor keeps a margin at each side of its text and room for the caret: it is shown
   // that much wider than its text, or the text would scroll out at the left as it is typed.
   // Like the box, what is shown widens and never narrows.
-  const int typed = QFontMetrics(TextEdit.font().toQFont()).horizontalAdvance(box.text) + kEditorRoom;
-  textBoxShown_ = box.visible ? std::max({textBoxShown_, box.width, float(typed)}) : 0;
+  if (box.visible) {
+    const int typed = QFontMetrics(TextEdit.font().toQFont()).horizontalAdvance(box.text) + kEditorRoom;
+    textBoxShown_ = std::max({textBoxShown_, box.width, float(typed)});
+  } else {
+    textBoxShown_ = 0;
+  }
   TextEdit.Move(box.left, box.top, box.visible ? textBoxShown_ : box.width);
   TextEdit.setVisible(box.visible);
 

@@ -186,7 +186,7 @@ void CaptureForm::Form_Load() {
   services::ScreenService& screen = services::Screen();
   // The screen as it is now, before the form appears.
   const QImage grab = screen.Grab();
-  if (grab.isNull() || grab.width() < 1 || grab.height() < 1) {
+  if (grab.isNull()) {
     services::MsgBox(QStringLiteral("无法截取屏幕图像。"), services::vbOKOnly + services::vbExclamation);
     Unload();
     return;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/raster/Dc.h"
 #include "platform/services/MessageBox.h"
@@ -87,15 +88,12 @@ void CaptureForm::Design() {
   Shape2.setContainer(Picture1);
   Shape2.MoveTwips(0, 0, 3615, 390);
   Shape2.setBorderColor(kBarFrame);
-  for (forms::LineControl* line : {&Line1, &Line2}) {
+  // The two upright separators between the button groups.
+  for (const auto& [line, x] : {std::pair{&Line1, 1580}, std::pair{&Line2, 2780}}) {
     line->setContainer(Picture1);
     line->setBorderColor(0xFFC0C0);
-  }
-  Line1.setX1(1580);
-  Line1.setX2(1580);
-  Line2.setX1(2780);
-  Line2.setX2(2780);
-  for (forms::LineControl* line : {&Line1, &Line2}) {
+    line->setX1(x);
+    line->setX2(x);
     line->setY1(40);
     line->setY2(320);
   }

@@ -202,6 +202,9 @@ class Form2 : public forms::Form {
   void DrawSpiro(SpiroGenerator generator);
   void DrawFixedDesign(int design, const QString& caption);
   void DrawRandomGrid(bool fewRows);
+  void StartStarCell();
+  void DrawRandomStar(int32_t corner, int32_t side);
+  void FinishStarCell();
   void ClearCell();
   // A canvas's image, background and drawing, becomes the design cell's picture.
   void LoadIntoCell(forms::PictureBox& canvas);

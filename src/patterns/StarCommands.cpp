@@ -4,18 +4,12 @@
 
 #include "patterns/Figures.h"
 #include "patterns/Form2.h"
+#include "patterns/ListNumbers.h"
 #include "patterns/Module2.h"
 #include "patterns/PatternColours.h"
 
 namespace tw::patterns {
 namespace {
-
-// A whole number from a hidden list's text, or nothing when the text is not one.
-std::optional<int> ListNumber(const forms::ComboBox& list) {
-  bool ok = false;
-  const int v = list.text().trimmed().toInt(&ok);
-  return ok ? std::optional<int>(v) : std::nullopt;
-}
 
 // The point count from one draw: r × 20 rounded half to even, 0 … 20.
 int16_t StarCount(RandomSource& random) { return int16_t(std::nearbyint(double(random.Next()) * 20)); }

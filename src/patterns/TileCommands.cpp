@@ -5,6 +5,7 @@
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "patterns/Form2.h"
+#include "patterns/ListNumbers.h"
 #include "patterns/Tiling.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/MessageBox.h"
@@ -51,11 +52,9 @@ void Form2::Command15_Click() {
     services::MsgBox(QStringLiteral("请先点图案旁的“生成效果图”"), services::vbOKOnly + services::vbExclamation);
     return;
   }
-  bool ok = false;
-  const double size = Combo1.text().trimmed().toDouble(&ok);
-  if (ok && std::isfinite(size) && size >= 1 && size <= kLargestTile) {
-    Picture3.setWidth(size);
-    Picture3.setHeight(size);
+  if (const auto size = ListSize(Combo1, 1, kLargestTile)) {
+    Picture3.setWidth(*size);
+    Picture3.setHeight(*size);
   }
   TileLayer(CurrentLayer(), kept, float(Picture3.width()), float(Picture3.height()));
 }

@@ -153,7 +153,7 @@ QRect VisibleWindow(const Dc& dst, int x, int y, int w, int h) {
 
 // Whether a destination rectangle lies near enough to be drawn at all.
 bool RectReaches(const Dc& dst, int x, int y, int w, int h) {
-  return Reaches(dst, x, y) && Reaches(dst, std::int64_t(x) + w, std::int64_t(y) + h);
+  return Reaches(dst, x, y, std::int64_t(x) + w, std::int64_t(y) + h);
 }
 
 }  // namespace

@@ -119,15 +119,12 @@ inline void ClickButton(tw::forms::CommandButton& button) {
   Click(w, w->rect().center());
 }
 
-// The text form opened beside the main window by a click on the main window's mode caption.
+// The text form opened beside the main window by a click on the main window's mode caption
+// (OpenTextFormBeside), with the main window settled before the click and the form after it.
 inline tw::text::CDC2& OpenTextForm() {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  EXPECT_TRUE(WaitShown(main.window()));
+  EXPECT_TRUE(WaitShown(tw::app::Cdc1().window()));
   Settle(200);
-  QWidget* caption = main.Label1.widget();
-  Click(caption, caption->rect().center());
-  tw::text::CDC2& t = tw::text::Cdc2();
-  EXPECT_TRUE(WaitShown(t.window()));
+  tw::text::CDC2& t = OpenTextFormBeside();
   Settle(100);
   return t;
 }

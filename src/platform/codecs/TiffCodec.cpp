@@ -199,10 +199,7 @@ ReadResult DecodeTiff(const QByteArray& bytes) {
     if (!source.message[0]) return Failure(CodecError::Corrupt, QStringLiteral("TIFF layout is not supported"));
     return failed(CodecError::Corrupt);
   }
-  ReadResult r;
-  r.format = Format::Tiff;
-  r.image = std::move(image);
-  return r;
+  return ReadSuccess(Format::Tiff, std::move(image));
 }
 
 }  // namespace tw::codecs::detail

@@ -68,12 +68,6 @@ QString RecordedFaceName(const QString& faceName) {
   return name.left(i);
 }
 
-void AddTypeface(const QString& faceName) {
-  const QString name = RecordedFaceName(faceName);
-  text::Cdc2().Combo1.AddItem(name);
-  text::Cdc10().List1.AddItem(name);
-}
-
 void ListTypefaces() {
   const QStringList names = services::Services().typefaces->Families();
   if (names.isEmpty()) return;

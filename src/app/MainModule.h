@@ -13,8 +13,6 @@ namespace tw::app {
 // CDC2.Combo1 and then into the font chooser's hidden list CDC10.List1 (both sorted, a name
 // given twice stands twice). The first name creates and loads both forms.
 void ListTypefaces();
-// Appends one face name as the original's enumeration callback did.
-void AddTypeface(const QString& faceName);
 // A face name as the font record holds it: cut before a NUL, and cut at a character boundary
 // so that it takes at most 31 bytes in the ANSI code page (GBK).
 QString RecordedFaceName(const QString& faceName);

@@ -51,17 +51,6 @@ void Segment(raster::Dc& dc, QPointF a, QPointF b) {
 
 }  // namespace
 
-QString ToolName(Tool tool) {
-  switch (tool) {
-    case Tool::Rectangle: return QStringLiteral("添加矩形");
-    case Tool::Ellipse: return QStringLiteral("添加椎圆");
-    case Tool::Text: return QStringLiteral("添加文字");
-    case Tool::Arrow: return QStringLiteral("添加箭头");
-    case Tool::None: break;
-  }
-  return {};
-}
-
 ArrowLines ArrowGeometry(float x0, float y0, float x1, float y1, float headLength) {
   ArrowLines out;
   const float dx = x1 - x0, dy = y1 - y0;

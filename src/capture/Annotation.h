@@ -17,10 +17,6 @@ namespace tw::capture {
 
 enum class Tool { None, Rectangle, Ellipse, Text, Arrow };
 
-// The tool's name as its toolbar button shows it ("添加矩形", "添加椎圆", "添加文字",
-// "添加箭头"; empty for none).
-QString ToolName(Tool tool);
-
 // A shape from the press point to the end point.
 struct Annotation {
   Tool tool = Tool::None;  // Rectangle, Ellipse or Arrow

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/raster/Dc.h"
 #include "platform/services/MessageBox.h"
@@ -87,15 +88,12 @@ void CaptureForm::Design() {
   Shape2.setContainer(Picture1);
   Shape2.MoveTwips(0, 0, 3615, 390);
   Shape2.setBorderColor(kBarFrame);
-  for (forms::LineControl* line : {&Line1, &Line2}) {
+  // The two upright separators between the button groups.
+  for (const auto& [line, x] : {std::pair{&Line1, 1580}, std::pair{&Line2, 2780}}) {
     line->setContainer(Picture1);
     line->setBorderColor(0xFFC0C0);
-  }
-  Line1.setX1(1580);
-  Line1.setX2(1580);
-  Line2.setX1(2780);
-  Line2.setX2(2780);
-  for (forms::LineControl* line : {&Line1, &Line2}) {
+    line->setX1(x);
+    line->setX2(x);
     line->setY1(40);
     line->setY2(320);
   }
@@ -186,7 +184,7 @@ void CaptureForm::Form_Load() {
   services::ScreenService& screen = services::Screen();
   // The screen as it is now, before the form appears.
   const QImage grab = screen.Grab();
-  if (grab.isNull() || grab.width() < 1 || grab.height() < 1) {
+  if (grab.isNull()) {
     services::MsgBox(QStringLiteral("无法截取屏幕图像。"), services::vbOKOnly + services::vbExclamation);
     Unload();
     return;
@@ -378,8 +376,12 @@ void CaptureForm::Sync() {
   // The line editor keeps a margin at each side of its text and room for the caret: it is shown
   // that much wider than its text, or the text would scroll out at the left as it is typed.
   // Like the box, what is shown widens and never narrows.
-  const int typed = QFontMetrics(TextEdit.font().toQFont()).horizontalAdvance(box.text) + kEditorRoom;
-  textBoxShown_ = box.visible ? std::max({textBoxShown_, box.width, float(typed)}) : 0;
+  if (box.visible) {
+    const int typed = QFontMetrics(TextEdit.font().toQFont()).horizontalAdvance(box.text) + kEditorRoom;
+    textBoxShown_ = std::max({textBoxShown_, box.width, float(typed)});
+  } else {
+    textBoxShown_ = 0;
+  }
   TextEdit.Move(box.left, box.top, box.visible ? textBoxShown_ : box.width);
   TextEdit.setVisible(box.visible);
 

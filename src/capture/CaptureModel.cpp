@@ -160,9 +160,7 @@ void CaptureModel::MouseMove(int button, float x, float y) {
     return;
   }
 
-  const bool inside = x > frame_.left && y > frame_.top && x < float(frame_.left + frame_.width) &&
-                      y < float(frame_.top + frame_.height);
-  pointer_ = inside ? vbSizeAll : vbCrosshair;
+  pointer_ = InsideFrame(x, y) ? vbSizeAll : vbCrosshair;
   if (button != kLeft) return;
 
   if (mode_ == CaptureMode::Move) {
@@ -347,6 +345,11 @@ void CaptureModel::EditTextChanged(const QString& text) {
 
 // ---------------------------------------------------------------- annotation
 
+bool CaptureModel::InsideFrame(float x, float y) const {
+  return frame_.left < x && x < frame_.left + frame_.width && frame_.top < y &&
+         y < frame_.top + frame_.height;
+}
+
 QPointF CaptureModel::Clamp(float x, float y) const {
   const float right = frame_.left + frame_.width, bottom = frame_.top + frame_.height;
   if (x < frame_.left) x = frame_.left;
@@ -357,9 +360,7 @@ QPointF CaptureModel::Clamp(float x, float y) const {
 }
 
 void CaptureModel::AnnotationDown(float x, float y) {
-  const bool inside = frame_.left < x && x < float(frame_.left + frame_.width) && frame_.top < y &&
-                      y < float(frame_.top + frame_.height);
-  if (!inside) return;
+  if (!InsideFrame(x, y)) return;
   drawing_ = true;
   drawStartX_ = x;
   drawStartY_ = y;

@@ -179,6 +179,8 @@ class CaptureModel {
   void Commit();
   void ShowPicture(const QImage& picture);
   QPointF Clamp(float x, float y) const;
+  // The point lies inside the frame, its edges excluded.
+  bool InsideFrame(float x, float y) const;
 
   QImage picture_;
   std::uint64_t pictureSerial_ = 0;

@@ -51,6 +51,13 @@ const ToolbarButton* FindToolbarButton(int index) {
   return nullptr;
 }
 
+QString ToolName(Tool tool) {
+  if (tool == Tool::None) return {};
+  for (const ToolbarButton& b : kToolbarButtons)
+    if (b.command == ButtonCommand::Tool && b.tool == tool) return QString::fromUtf16(b.tip);
+  return {};
+}
+
 QImage ToolbarIcon(int index) {
   QImage img = Canvas(16, 16);
   QPainter p(&img);

@@ -2,6 +2,7 @@
 // The capture's toolbar and options bar as tables: the nine buttons (index, tooltip, command,
 // where the icon and the hover frame sit) and the sixteen colours of the palette.
 #include <QImage>
+#include <QString>
 
 #include "capture/Annotation.h"
 #include "platform/raster/Color.h"
@@ -35,6 +36,9 @@ inline constexpr int kToolbarButtonCount = 9;
 
 // The row of button Image2(index); null for an index that is not a button.
 const ToolbarButton* FindToolbarButton(int index);
+// The tool's name as its toolbar button shows it ("添加矩形", "添加椎圆", "添加文字",
+// "添加箭头"; empty for none).
+QString ToolName(Tool tool);
 
 // Pcolor(0) to Pcolor(15): the top row 0 … 7, the bottom row 8 … 15.
 inline constexpr raster::Color kPalette[16] = {

@@ -2,14 +2,15 @@
 // also starts the spray, which adds nine dots about its point at every tick until "重新设计".
 #include "patterns/BrushMarks.h"
 #include "patterns/Form2.h"
+#include "patterns/ListNumbers.h"
 #include "patterns/PatternColours.h"
 #include "platform/core/Numbers.h"
 
 namespace tw::patterns {
 namespace {
 
-// The line width held in the hidden list Combo2.
-int ListWidth(const forms::ComboBox& list) { return list.text().trimmed().toInt(); }
+// The line width held in the hidden list Combo2 (0, taken as 1, when it holds none).
+int ListWidth(const forms::ComboBox& list) { return ListNumber(list).value_or(0); }
 
 }  // namespace
 

@@ -13,24 +13,24 @@ namespace tw::patterns {
 // size and shows its background colour alone.
 void Form2::ClearCell() { Picture1.setPicture(QImage()); }
 
-void Form2::DrawFixedDesign(int design, const QString& caption) {
+void Form2::DrawFixedDesign(FixedDesign design, const QString& caption) {
   ClearCell();
   Picture1.setDrawWidth(Combo2.text().toInt());
   const std::vector<Figure> figures =
-      FixedDesignFigures(FixedDesign(design), Picture1.width(), Picture1.height());
+      FixedDesignFigures(design, Picture1.width(), Picture1.height());
   DrawFigures(Picture1, figures);
   Label2.setCaption(QStringLiteral("设计") + caption);
 }
 
-void Form2::Command11_Click() { DrawFixedDesign(int(FixedDesign::ClassicGrid), Command11.caption()); }
-void Form2::Command12_Click() { DrawFixedDesign(int(FixedDesign::Diamond), Command12.caption()); }
-void Form2::Command18_Click() { DrawFixedDesign(int(FixedDesign::ClassicTiles), Command18.caption()); }
+void Form2::Command11_Click() { DrawFixedDesign(FixedDesign::ClassicGrid, Command11.caption()); }
+void Form2::Command12_Click() { DrawFixedDesign(FixedDesign::Diamond, Command12.caption()); }
+void Form2::Command18_Click() { DrawFixedDesign(FixedDesign::ClassicTiles, Command18.caption()); }
 
 // "四圆连方": the rings are outlines only; the fill style comes back afterwards.
 void Form2::Command43_Click() {
   const int fillStyle = Picture1.fillStyle();
   Picture1.setFillStyle(1);
-  DrawFixedDesign(int(FixedDesign::FourRings), Command43.caption());
+  DrawFixedDesign(FixedDesign::FourRings, Command43.caption());
   Picture1.setFillStyle(fillStyle);
 }
 

@@ -6,6 +6,7 @@
 #include "app/MainModule.h"
 #include "patterns/Figures.h"
 #include "patterns/Form2.h"
+#include "patterns/ListNumbers.h"
 #include "patterns/PatternColours.h"
 #include "patterns/PatternFiles.h"
 #include "platform/services/Clock.h"
@@ -140,10 +141,8 @@ void Form15::Form_Load() {
 // size box shows the last size taken again and the rosette takes that size.
 void Form15::DrawRosette(RosetteType type) {
   picpaint.Cls();
-  bool ok = false;
-  const double typed = Combo1.text().trimmed().toDouble(&ok);
-  if (ok && std::isfinite(typed) && typed >= 0 && typed <= kLargestSize) {
-    size_ = typed;
+  if (const auto typed = ListSize(Combo1, 0, kLargestSize)) {
+    size_ = *typed;
   } else {
     Combo1.setText(QString::number(size_));
   }

@@ -35,6 +35,7 @@
 namespace tw::patterns {
 
 enum class SpiroGenerator;
+enum class FixedDesign;
 class CLogFont;
 
 class Form2 : public forms::Form {
@@ -200,8 +201,11 @@ class Form2 : public forms::Form {
 
  private:
   void DrawSpiro(SpiroGenerator generator);
-  void DrawFixedDesign(int design, const QString& caption);
+  void DrawFixedDesign(FixedDesign design, const QString& caption);
   void DrawRandomGrid(bool fewRows);
+  void StartStarCell();
+  void DrawRandomStar(int32_t corner, int32_t side);
+  void FinishStarCell();
   void ClearCell();
   // A canvas's image, background and drawing, becomes the design cell's picture.
   void LoadIntoCell(forms::PictureBox& canvas);

@@ -99,20 +99,21 @@ constexpr std::array<Hint, 5> kCanvasHints = {{
     {&Form2::Label30, "用于高级装饰", 4920, 1305, 195},
 }};
 
-// The design buttons: caption, place and face; the handler is wired below.
+// The design buttons: caption, place, face and handler (the star arrays are made apart).
 struct DesignButton {
-  forms::CommandButton Form2::*button;  // null: the star arrays
+  forms::CommandButton Form2::*button;
   const char* caption;
   double left, top;
   forms::Colour face;
+  void (Form2::*handler)();
 };
 constexpr std::array<DesignButton, 6> kDesignButtons = {{
-    {&Form2::Command56, "高级墙砖1", 90, 2910, kPurpleFace},
-    {&Form2::Command58, "高级墙砖2", 1170, 2910, kPurpleFace},
-    {&Form2::Command11, "经典格子", 90, 3270, kOrangeFace},
-    {&Form2::Command18, "经典墙砖", 1170, 3270, kOrangeFace},
-    {&Form2::Command12, "钻石格子", 2250, 3270, kOrangeFace},
-    {&Form2::Command43, "四圆连方", 3330, 3270, kOrangeFace},
+    {&Form2::Command56, "高级墙砖1", 90, 2910, kPurpleFace, &Form2::Command56_Click},
+    {&Form2::Command58, "高级墙砖2", 1170, 2910, kPurpleFace, &Form2::Command58_Click},
+    {&Form2::Command11, "经典格子", 90, 3270, kOrangeFace, &Form2::Command11_Click},
+    {&Form2::Command18, "经典墙砖", 1170, 3270, kOrangeFace, &Form2::Command18_Click},
+    {&Form2::Command12, "钻石格子", 2250, 3270, kOrangeFace, &Form2::Command12_Click},
+    {&Form2::Command43, "四圆连方", 3330, 3270, kOrangeFace, &Form2::Command43_Click},
 }};
 
 // The seven option buttons sit on the form itself, one exclusive group: the brush kinds and the
@@ -186,14 +187,11 @@ void Form2::Design() {
   Command15.onClick = [this] { Command15_Click(); };
 
   // The design buttons.
-  for (const DesignButton& d : kDesignButtons)
-    FaceButton(this->*d.button, QString::fromUtf8(d.caption), d.left, d.top, 1035, 345, d.face);
-  Command56.onClick = [this] { Command56_Click(); };
-  Command58.onClick = [this] { Command58_Click(); };
-  Command11.onClick = [this] { Command11_Click(); };
-  Command18.onClick = [this] { Command18_Click(); };
-  Command12.onClick = [this] { Command12_Click(); };
-  Command43.onClick = [this] { Command43_Click(); };
+  for (const DesignButton& d : kDesignButtons) {
+    forms::CommandButton& b = this->*d.button;
+    FaceButton(b, QString::fromUtf8(d.caption), d.left, d.top, 1035, 345, d.face);
+    b.onClick = [this, h = d.handler] { (this->*h)(); };
+  }
   FaceButton(Command71[1], QStringLiteral("高级图案1"), 2250, 2910, 1035, 345, kPurpleFace);
   FaceButton(Command70[1], QStringLiteral("高级图案2"), 3330, 2910, 1035, 345, kPurpleFace);
   Command71.wire([this](forms::CommandButton& b, int i) { b.onClick = [this, i] { Command71_Click(i); }; });

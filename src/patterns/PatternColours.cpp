@@ -5,24 +5,22 @@
 namespace tw::patterns {
 namespace {
 
-Colour Pack(int red, int green, int blue) {
+// Three fresh draws, red, green, blue, each scaled by its factor and made a channel by `whole`.
+Colour DrawColour(RandomSource& random, ChannelFactors f, double (*whole)(double)) {
+  const int red = int(whole(double(random.Next()) * f.red));
+  const int green = int(whole(double(random.Next()) * f.green));
+  const int blue = int(whole(double(random.Next()) * f.blue));
   return Colour(red) | (Colour(green) << 8) | (Colour(blue) << 16);
 }
 
 }  // namespace
 
 Colour TruncatedColour(RandomSource& random, ChannelFactors f) {
-  const int red = int(std::floor(double(random.Next()) * f.red));
-  const int green = int(std::floor(double(random.Next()) * f.green));
-  const int blue = int(std::floor(double(random.Next()) * f.blue));
-  return Pack(red, green, blue);
+  return DrawColour(random, f, [](double v) { return std::floor(v); });
 }
 
 Colour RoundedColour(RandomSource& random, ChannelFactors f) {
-  const int red = int(std::nearbyint(double(random.Next()) * f.red));
-  const int green = int(std::nearbyint(double(random.Next()) * f.green));
-  const int blue = int(std::nearbyint(double(random.Next()) * f.blue));
-  return Pack(red, green, blue);
+  return DrawColour(random, f, [](double v) { return std::nearbyint(v); });
 }
 
 Colour SpiroPenColour(float q) {

@@ -5,6 +5,7 @@
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "patterns/Form2.h"
+#include "patterns/ListNumbers.h"
 #include "patterns/Tiling.h"
 #include "platform/core/Numbers.h"
 #include "platform/services/MessageBox.h"
@@ -17,6 +18,17 @@ constexpr double kLargestTile = 5000;
 
 forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLayer]; }
 
+// Empties the layer and tiles the picture over its drawing area, each tile w x h pixels; tiles
+// smaller than a pixel draw nothing.
+void TileLayer(forms::PictureBox& layer, const QImage& picture, float w, float h) {
+  layer.Cls();
+  if (!(w >= 1 && h >= 1)) return;
+  const QSize area(int(std::nearbyint(layer.scaleWidth())), int(std::nearbyint(layer.scaleHeight())));
+  raster::Dc dc = layer.hDC();
+  PaintTiles(dc, picture, LayTiles(w, area.width()), LayTiles(h, area.height()));
+  layer.RefreshSurface();
+}
+
 }  // namespace
 
 // Own size: the cell at its drawing area's size from the top-left, row by row; then the cell
@@ -24,14 +36,8 @@ forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLay
 void Form2::Command14_Click() {
   const int32_t a = CLng(Picture1.scaleWidth()), b = CLng(Picture1.scaleHeight());
   forms::PictureBox& layer = CurrentLayer();
-  layer.Cls();
   const QImage cell = Picture1.image();
-  if (a >= 1 && b >= 1) {
-    const QSize area(int(std::nearbyint(layer.scaleWidth())), int(std::nearbyint(layer.scaleHeight())));
-    raster::Dc dc = layer.hDC();
-    PaintTiles(dc, cell, LayTiles(float(a), area.width()), LayTiles(float(b), area.height()));
-    layer.RefreshSurface();
-  }
+  TileLayer(layer, cell, float(a), float(b));
   Picture3.setPicture(cell);
   app::Shared().PicHeight = CInt(layer.height());
   app::Shared().PicWidth = CInt(layer.width());
@@ -46,19 +52,11 @@ void Form2::Command15_Click() {
     services::MsgBox(QStringLiteral("请先点图案旁的“生成效果图”"), services::vbOKOnly + services::vbExclamation);
     return;
   }
-  bool ok = false;
-  const double size = Combo1.text().trimmed().toDouble(&ok);
-  if (ok && std::isfinite(size) && size >= 1 && size <= kLargestTile) {
-    Picture3.setWidth(size);
-    Picture3.setHeight(size);
+  if (const auto size = ListSize(Combo1, 1, kLargestTile)) {
+    Picture3.setWidth(*size);
+    Picture3.setHeight(*size);
   }
-  forms::PictureBox& layer = CurrentLayer();
-  layer.Cls();
-  const float w = float(Picture3.width()), h = float(Picture3.height());
-  const QSize area(int(std::nearbyint(layer.scaleWidth())), int(std::nearbyint(layer.scaleHeight())));
-  raster::Dc dc = layer.hDC();
-  PaintTiles(dc, kept, LayTiles(w, area.width()), LayTiles(h, area.height()));
-  layer.RefreshSurface();
+  TileLayer(CurrentLayer(), kept, float(Picture3.width()), float(Picture3.height()));
 }
 
 }  // namespace tw::patterns

@@ -185,7 +185,9 @@ TEST_P(FontChooserRows, OneRowPerTypefaceInListOrder) {
     ASSERT_EQ(row.top(), 19 * i);
     ASSERT_EQ(row.left(), 0);
     ASSERT_TRUE(row.visible());
-    if (i > 0) ASSERT_EQ(row.backColor(), c.NormalBack);
+    if (i > 0) {
+      ASSERT_EQ(row.backColor(), c.NormalBack);
+    }
   }
   const QString first = n > 0 ? QStringLiteral("Face000") : QString();
   EXPECT_EQ(c.Label4.caption(), first);

@@ -233,7 +233,9 @@ TEST_F(ToolbarTest, EachButtonDoesWhatItsMenuItemDoes) {
     EXPECT_EQ(byButton.label7, byMenu.label7);
     EXPECT_EQ(byButton.label8, byMenu.label8);
     EXPECT_EQ(byButton.undo0.isNull(), byMenu.undo0.isNull());
-    if (!byMenu.undo0.isNull()) EXPECT_TRUE(SamePixels(byButton.undo0, byMenu.undo0));
+    if (!byMenu.undo0.isNull()) {
+      EXPECT_TRUE(SamePixels(byButton.undo0, byMenu.undo0));
+    }
     EXPECT_TRUE(SamePixels(byButton.redo, byMenu.redo));
     EXPECT_EQ(byButton.prompts, byMenu.prompts);
     EXPECT_EQ(byButton.dialogs, byMenu.dialogs);

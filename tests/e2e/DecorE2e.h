@@ -3,6 +3,7 @@
 // real clicks, running the steps of a test inside the modal dialog's own loop, clicking a
 // slider's arrows and trough, and saving screenshots.
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -13,7 +14,9 @@
 #include <functional>
 
 #include "E2e.h"
+#include "app/AppFolder.h"
 #include "app/CDC1.h"
+#include "app/SharedState.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ScrollBar.h"
 
@@ -120,6 +123,14 @@ inline QImage Bands(int w, int h) {
     for (int x = 0; x < w; ++x)
       img.setPixel(x, y, qRgb((x + y) % 256, (x / 3) % 256, (255 - y / 3) % 256));
   return img;
+}
+
+// Saves `img` as a BMP named `name` in the program's folder `folder` ("\\贴图图片文件"), made
+// when missing.
+inline void SavePicture(const char* folder, const char* name, const QImage& img) {
+  const QString dir = tw::app::JoinFolder(tw::app::Shared().AppPath, QString::fromUtf8(folder));
+  QDir().mkpath(dir);
+  ASSERT_TRUE(img.save(dir + QLatin1Char('/') + QString::fromUtf8(name), "BMP"));
 }
 
 // Pictures equal in size and colour.

@@ -1,12 +1,9 @@
 // Every decoration dialog on a layer the size bars have made empty (0 × 0 pixels): each opens
 // from its menu item, previews, applies and closes, and the layer stays empty.
 #include <QAbstractButton>
-#include <QDir>
 #include <QStyle>
 
 #include "DecorE2e.h"
-#include "app/AppFolder.h"
-#include "app/SharedState.h"
 #include "decor/CDC5.h"
 #include "decor/CDC7.h"
 #include "decor/CDC8.h"
@@ -25,12 +22,8 @@ QWidget* Button(tw::forms::Form& dialog, const QString& caption) {
 
 TEST_F(ProgramTest, DecorationDialogsOnAnEmptyLayer) {
   ASSERT_TRUE(e2e::WaitShown(MainLayer().widget()));
-  for (const char* folder : {"\\贴图图片文件", "\\纹理图片"}) {
-    const QString dir =
-        tw::app::JoinFolder(tw::app::Shared().AppPath, QString::fromUtf8(folder));
-    QDir().mkpath(dir);
-    ASSERT_TRUE(e2e::Bands(37, 23).save(dir + QStringLiteral("/a.bmp"), "BMP"));
-  }
+  for (const char* folder : {"\\贴图图片文件", "\\纹理图片"})
+    e2e::SavePicture(folder, "a.bmp", e2e::Bands(37, 23));
   // Height and width dragged down to nothing.
   tw::app::CDC1& main = tw::app::Cdc1();
   for (tw::forms::HScrollBar* bar : {&main.HScroll1, &main.HScroll2}) {

@@ -1,14 +1,10 @@
 // The decoration dialogs driven by the keyboard and through the window manager: Tab, Escape and
 // Return, the window manager's close and iconify, a slider's thumb dragged, and the title bar.
 #include <QApplication>
-#include <QDir>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "DecorE2e.h"
 #include "XWindowState.h"
-#include "app/AppFolder.h"
-#include "app/SharedState.h"
 #include "decor/CDC5.h"
 #include "decor/CDC7.h"
 #include "decor/CDC8.h"
@@ -31,18 +27,7 @@ bool TabTo(tw::forms::Control& control, int most = 40) {
 
 // The thumb of a slider, in the slider's own pixels.
 QRect Thumb(tw::forms::ScrollBar& bar) {
-  auto* w = qobject_cast<QScrollBar*>(bar.widget());
-  QStyleOptionSlider opt;
-  opt.initFrom(w);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = w->orientation();
-  opt.minimum = w->minimum();
-  opt.maximum = w->maximum();
-  opt.sliderPosition = w->sliderPosition();
-  opt.sliderValue = w->value();
-  opt.singleStep = w->singleStep();
-  opt.pageStep = w->pageStep();
-  return w->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, w);
+  return e2e::ScrollBarPart(bar.widget(), QStyle::SC_ScrollBarSlider);
 }
 
 unsigned long WindowId(tw::forms::Form& dialog) { return dialog.window()->winId(); }
@@ -127,12 +112,9 @@ TEST_F(ProgramTest, BorderDialogWithTheWindowManager) {
 // The paste dialog's window manager close: the layer as it was and the paste frame hidden.
 TEST_F(ProgramTest, PasteDialogClosedByTheWindowManager) {
   e2e::StartWithBands();
-  const QString dir =
-      tw::app::JoinFolder(tw::app::Shared().AppPath, QStringLiteral("\\贴图图片文件"));
-  QDir().mkpath(dir);
   QImage stamp(30, 20, QImage::Format_RGB32);
   stamp.fill(qRgb(0, 0, 200));
-  ASSERT_TRUE(stamp.save(dir + QStringLiteral("/s.bmp"), "BMP"));
+  e2e::SavePicture("\\贴图图片文件", "s.bmp", stamp);
   const QImage original = MainLayer().image();
   tw::decor::CDC8& d = tw::decor::Cdc8();
   tw::forms::Shape& frame = tw::app::Cdc1().Shape1;
@@ -179,10 +161,7 @@ TEST_F(ProgramTest, BorderDialogSliderByArrowKeys) {
 // drawn on it: the bevel around its thumbnail is still on the form and on the screen.
 TEST_F(ProgramTest, PasteDialogKeepsItsBevelWhenIconified) {
   e2e::StartWithBands();
-  const QString dir =
-      tw::app::JoinFolder(tw::app::Shared().AppPath, QStringLiteral("\\贴图图片文件"));
-  QDir().mkpath(dir);
-  ASSERT_TRUE(e2e::Bands(40, 30).save(dir + QStringLiteral("/s.bmp"), "BMP"));
+  e2e::SavePicture("\\贴图图片文件", "s.bmp", e2e::Bands(40, 30));
   tw::decor::CDC8& d = tw::decor::Cdc8();
   e2e::DriveWhenShown(d, [&] {
     QWidget* client = d.Image1.widget()->parentWidget();

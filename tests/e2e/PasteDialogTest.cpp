@@ -1,11 +1,8 @@
 // The paste and texture dialog as a user meets it: a picture clicked in its list, the frame
 // scaled and moved with the sliders, the mask swatch, Preview over the layer, Cancel and OK.
 #include <QColorDialog>
-#include <QDir>
 
 #include "DecorE2e.h"
-#include "app/AppFolder.h"
-#include "app/SharedState.h"
 #include "decor/CDC8.h"
 
 namespace {
@@ -14,6 +11,7 @@ using e2e::ClickButton;
 using e2e::MainLayer;
 using e2e::ProgramTest;
 using e2e::Same;
+using e2e::SavePicture;
 using tw::decor::CDC8;
 
 // A round red stamp on white, which the white mask leaves out around it.
@@ -28,11 +26,6 @@ QImage Stamp(int size, QRgb colour) {
   return img;
 }
 
-void SavePicture(const char* folder, const char* name, const QImage& img) {
-  const QString dir = tw::app::JoinFolder(tw::app::Shared().AppPath, QString::fromUtf8(folder));
-  QDir().mkpath(dir);
-  ASSERT_TRUE(img.save(dir + QLatin1Char('/') + QString::fromUtf8(name), "BMP"));
-}
 
 TEST_F(ProgramTest, PasteDialogPastesTheClickedPictureIntoTheFrame) {
   e2e::StartWithBands();

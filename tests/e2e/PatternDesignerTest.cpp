@@ -108,6 +108,7 @@ TEST_F(ProgramTest, PatternDesignerDrawsAndColoursTheCell) {
   EXPECT_EQ(d.Picture1.image(), canvas);
   EXPECT_EQ(d.Label2.caption(), "设计高级图案");
   Press(d.Command70[1]);  // a star on a new background, coloured and tiled over the layer
+  EXPECT_NE(d.Picture1.image(), canvas);
   EXPECT_EQ(d.Label2.caption(), "设计高级图案");
   ClickIn(d.Picture1, {3, 3});
   ClickIn(d.Picture1, {73, 73});

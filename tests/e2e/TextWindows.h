@@ -94,23 +94,8 @@ inline QToolButton* ToolButtonWithTip(QWidget* bar, const QString& tip) {
 // Chooses a menu item of a window's menu bar with the mouse: the menu by its title, then the
 // item by its caption.
 inline void ChooseMenu(QWidget* window, const QString& menu, const QString& item) {
-  QMenuBar* bar = window->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QAction* top = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->text() == menu) top = a;
-  ASSERT_NE(top, nullptr) << menu.toStdString();
-  Click(bar, bar->actionGeometry(top).center());
-  QMenu* popup = top->menu();
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }));
-  Settle(100);
-  for (QAction* a : popup->actions()) {
-    if (a->text() != item) continue;
-    Click(popup, popup->actionGeometry(a).center());
-    return;
-  }
-  ADD_FAILURE() << "no menu item " << item.toStdString();
+  EXPECT_TRUE(ChooseMenu(window, QStringList{menu, item})) << "no menu item " << menu.toStdString() << " > "
+                                                           << item.toStdString();
 }
 
 // Clicks a command button in its middle.
@@ -119,15 +104,12 @@ inline void ClickButton(tw::forms::CommandButton& button) {
   Click(w, w->rect().center());
 }
 
-// The text form opened beside the main window by a click on the main window's mode caption.
+// The text form opened beside the main window by a click on the main window's mode caption
+// (OpenTextFormBeside), with the main window settled before the click and the form after it.
 inline tw::text::CDC2& OpenTextForm() {
-  tw::app::CDC1& main = tw::app::Cdc1();
-  EXPECT_TRUE(WaitShown(main.window()));
+  EXPECT_TRUE(WaitShown(tw::app::Cdc1().window()));
   Settle(200);
-  QWidget* caption = main.Label1.widget();
-  Click(caption, caption->rect().center());
-  tw::text::CDC2& t = tw::text::Cdc2();
-  EXPECT_TRUE(WaitShown(t.window()));
+  tw::text::CDC2& t = OpenTextFormBeside();
   Settle(100);
   return t;
 }

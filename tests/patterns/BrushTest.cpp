@@ -114,7 +114,9 @@ TEST_F(PatternTest, BrushMarksAndTheirLineWidth) {
   d.Picture4.userMouseDown(1, 0, 10, 20);
   const QImage img = d.Picture4.image();
   for (int x = 0; x < 142; ++x)
-    if (x != 9 && x != 10) EXPECT_EQ(At(img, x, 20), 0x000000u) << x;
+    if (x != 9 && x != 10) {
+      EXPECT_EQ(At(img, x, 20), 0x000000u) << x;
+    }
   for (int y = 0; y < 142; ++y) EXPECT_EQ(At(img, 10, y), 0xEBEBEBu) << y;
   EXPECT_EQ(d.Picture4.drawWidth(), 1);
 

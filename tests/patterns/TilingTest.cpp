@@ -125,8 +125,12 @@ TEST_F(PatternTest, StretchedTilingUsesTheKeptCopyAndRefusesBadSizes) {
       EXPECT_EQ(img.pixel(p) & 0xFFFFFFu, sx << 16 | sy << 8 | 0x55u) << p.x() << "," << p.y();
     }
     const int tiles = LayTiles(float(w), 870).count() * LayTiles(float(h), 581).count();
-    if (c.size == 80) EXPECT_EQ(tiles, 88);
-    if (c.size == 0) EXPECT_EQ(tiles, 16 * 65);
+    if (c.size == 80) {
+      EXPECT_EQ(tiles, 88);
+    }
+    if (c.size == 0) {
+      EXPECT_EQ(tiles, 16 * 65);
+    }
   }
   EXPECT_EQ(tw::app::Shared().PicWidth, 7);
   EXPECT_EQ(tw::app::Shared().PicHeight, 8);

@@ -76,10 +76,7 @@ ReadResult DecodeBmpRle(const QByteArray& b) {
       pos += (bytes + 1) & ~qint64(1);
     }
   }
-  ReadResult r;
-  r.format = Format::Bmp;
-  r.image = std::move(image);
-  return r;
+  return ReadSuccess(Format::Bmp, std::move(image));
 }
 
 }  // namespace tw::codecs::detail

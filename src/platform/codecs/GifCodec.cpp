@@ -229,10 +229,7 @@ ReadResult DecodeGif(const QByteArray& bytes) {
   if (canvas.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("GIF too large to hold"));
   canvas.fill(Qt::white);
   PaintFrame(frame, &canvas);
-  ReadResult r;
-  r.format = Format::Gif;
-  r.image = std::move(canvas);
-  return r;
+  return ReadSuccess(Format::Gif, std::move(canvas));
 }
 
 WriteResult EncodeGif(const QImage& rgb, QIODevice* device) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace tw::codecs::detail {
 namespace {
@@ -344,6 +345,13 @@ ReadResult ReadFailure(Format format, CodecError error, const QString& message) 
   r.format = format;
   r.error = error;
   r.message = message;
+  return r;
+}
+
+ReadResult ReadSuccess(Format format, QImage image) {
+  ReadResult r;
+  r.format = format;
+  r.image = std::move(image);
   return r;
 }
 

@@ -22,6 +22,7 @@ CodecError CheckSize(qint64 width, qint64 height, QString* message);
 
 // A failed read of a picture of the given format.
 ReadResult ReadFailure(Format format, CodecError error, const QString& message);
-
+// A successful read: the decoded picture (RGB32) of the given format.
+ReadResult ReadSuccess(Format format, QImage image);
 
 }  // namespace tw::codecs::detail

@@ -100,10 +100,7 @@ ReadResult DecodePng(const QByteArray& bytes) {
     for (int x = 0; x < image.width(); ++x) line[x] = PixelOverWhite(line[x]);
   }
   image.reinterpretAsFormat(QImage::Format_RGB32);
-  ReadResult r;
-  r.format = Format::Png;
-  r.image = std::move(image);
-  return r;
+  return ReadSuccess(Format::Png, std::move(image));
 }
 
 }  // namespace tw::codecs::detail

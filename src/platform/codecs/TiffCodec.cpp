@@ -143,8 +143,7 @@ bool ReadRows(TIFF* tif, const RowLayout& l, QImage* image) {
       if (l.alpha < 0) {
         dst[x] = qRgb(r, g, b);
       } else if (l.premultiplied) {
-        const int a = sample(l.alpha);
-        dst[x] = qRgb(std::min(255, r + 255 - a), std::min(255, g + 255 - a), std::min(255, b + 255 - a));
+        dst[x] = PremultipliedOverWhite(r, g, b, sample(l.alpha));
       } else {
         dst[x] = PixelOverWhite(qRgba(r, g, b, sample(l.alpha)));
       }
@@ -165,9 +164,7 @@ bool ReadRgba(TIFF* tif, QImage* image) {
   const qsizetype n = qsizetype(image->width()) * image->height();
   for (qsizetype i = 0; i < n; ++i) {
     const uint32_t p = raster[i];
-    const int a = int(TIFFGetA(p));
-    raster[i] = qRgb(std::min(255, int(TIFFGetR(p)) + 255 - a), std::min(255, int(TIFFGetG(p)) + 255 - a),
-                     std::min(255, int(TIFFGetB(p)) + 255 - a));
+    raster[i] = PremultipliedOverWhite(int(TIFFGetR(p)), int(TIFFGetG(p)), int(TIFFGetB(p)), int(TIFFGetA(p)));
   }
   return true;
 }
@@ -202,10 +199,7 @@ ReadResult DecodeTiff(const QByteArray& bytes) {
     if (!source.message[0]) return Failure(CodecError::Corrupt, QStringLiteral("TIFF layout is not supported"));
     return failed(CodecError::Corrupt);
   }
-  ReadResult r;
-  r.format = Format::Tiff;
-  r.image = std::move(image);
-  return r;
+  return ReadSuccess(Format::Tiff, std::move(image));
 }
 
 }  // namespace tw::codecs::detail

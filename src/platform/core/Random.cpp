@@ -1,9 +1,13 @@
 #include "platform/core/Random.h"
 
 namespace tw {
+namespace {
+// One step of the generator: state' = (kMultiplier * state + kIncrement) mod 2^24.
+constexpr uint32_t kMultiplier = 0x43FD43FDu, kIncrement = 0xC39EC3u;
+}  // namespace
 
 float VbRandom::Next() {
-  state_ = (state_ * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
+  state_ = (state_ * kMultiplier + kIncrement) & 0xFFFFFFu;
   return static_cast<float>(state_) / 16777216.0f;
 }
 
@@ -11,7 +15,7 @@ float VbRandom::Next() {
 // repeated squaring.
 void VbRandom::Skip(uint64_t count) {
   uint32_t mul = 1, add = 0;                       // the jump so far
-  uint32_t stepMul = 0x43FD43FDu, stepAdd = 0xC39EC3u;  // the step for the current bit
+  uint32_t stepMul = kMultiplier, stepAdd = kIncrement;  // the step for the current bit
   for (; count; count >>= 1) {
     if (count & 1) {
       mul = mul * stepMul;

@@ -1,6 +1,5 @@
 #include "platform/forms/PictureBox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -11,7 +10,9 @@
 
 namespace tw::forms {
 
-// Paints the box's image; children of the box live in it.
+// Paints the box's image; children of the box live in it. The box has raised the mouse events
+// of its drawing area already (its event filter sees them here first); kept here, they do not go
+// on to the frame around it and raise them again.
 class PictureClient : public KeepsMouse<QWidget> {
  public:
   PictureClient(PictureBox* box, QWidget* parent) : KeepsMouse(parent), box_(box) {
@@ -25,12 +26,6 @@ class PictureClient : public KeepsMouse<QWidget> {
     // The box (its frame widget) with the keyboard shows it over its drawing area.
     if (parentWidget() && parentWidget()->hasFocus()) PaintFocusMark(p, rect());
   }
-  // The box has raised the mouse events of its drawing area already (its event filter sees them
-  // here first); taken here, they do not go on to the frame around it and raise them again.
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 
  private:
   PictureBox* box_;

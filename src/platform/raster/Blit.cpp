@@ -153,7 +153,39 @@ QRect VisibleWindow(const Dc& dst, int x, int y, int w, int h) {
 
 // Whether a destination rectangle lies near enough to be drawn at all.
 bool RectReaches(const Dc& dst, int x, int y, int w, int h) {
-  return Reaches(dst, x, y) && Reaches(dst, std::int64_t(x) + w, std::int64_t(y) + h);
+  return Reaches(dst, x, y, std::int64_t(x) + w, std::int64_t(y) + h);
+}
+
+// The pixels a blit takes from `src`: the source itself, a copy of its rectangle when it is the
+// destination, or the rectangle resampled to the destination's size. Only the part of a resampled
+// rectangle that lies on the destination is made, and x, y, width and height then become that
+// part. Not to be copied: `from` may point at `tmp`.
+struct BlitSource {
+  QImage tmp;
+  const QImage* from = nullptr;
+  int fx = 0, fy = 0;
+};
+
+// False when a resampled rectangle lies wholly off the destination (nothing to draw).
+bool TakeSource(const Dc& dst, int& x, int& y, int& width, int& height, const Dc& src, int srcX, int srcY,
+                int srcWidth, int srcHeight, bool average, BlitSource& out) {
+  out.from = src.image();
+  out.fx = srcX;
+  out.fy = srcY;
+  if (width != srcWidth || height != srcHeight) {
+    const QRect window = VisibleWindow(dst, x, y, width, height);
+    if (window.isEmpty()) return false;
+    out.tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false,
+                       average, window);
+    x += window.x(); y += window.y(); width = window.width(); height = window.height();
+  } else if (SameImage(dst, src)) {
+    out.tmp = src.image()->copy(srcX, srcY, width, height);
+  } else {
+    return true;
+  }
+  out.from = &out.tmp;
+  out.fx = out.fy = 0;
+  return true;
 }
 
 }  // namespace
@@ -216,22 +248,12 @@ bool AlphaBlend(Dc& dst, int x, int y, int width, int height, const Dc& src, int
   for (int s = 0; s < 256; ++s) {
     for (int d = 0; d < 256; ++d) lut[std::size_t(s * 256 + d)] = std::uint8_t((s * a + d * (255 - a) + 127) / 255);
   }
-  QImage tmp;
-  const QImage* from = src.image();
-  int fx = srcX, fy = srcY;
-  if (width != srcWidth || height != srcHeight) {
-    const QRect window = VisibleWindow(dst, x, y, width, height);
-    if (window.isEmpty()) return true;
-    tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false,
-                   dst.GetStretchBltMode() == StretchMode::Halftone, window);
-    from = &tmp; fx = 0; fy = 0;
-    x += window.x(); y += window.y(); width = window.width(); height = window.height();
-  } else if (SameImage(dst, src)) {
-    tmp = src.image()->copy(srcX, srcY, width, height);
-    from = &tmp; fx = 0; fy = 0;
-  }
+  BlitSource source;
+  if (!TakeSource(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                  dst.GetStretchBltMode() == StretchMode::Halftone, source))
+    return true;
   const std::uint8_t* L = lut.data();
-  ForEachBlitRow(dst, x, y, width, height, *from, fx, fy,
+  ForEachBlitRow(dst, x, y, width, height, *source.from, source.fx, source.fy,
                  [L](std::uint32_t* row, int x0, int x1, const std::uint32_t* srow, int shift) {
                    for (int px = x0; px < x1; ++px) {
                      const std::uint32_t s = srow[px + shift], d = row[px];
@@ -249,23 +271,11 @@ bool TransparentBlt(Dc& dst, int x, int y, int width, int height, const Dc& src,
   if (!dst.isValid() || !src.isValid()) return false;
   if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
   if (!RectReaches(dst, x, y, width, height)) return true;
-  QImage tmp;
-  const QImage* from = src.image();
-  int fx = srcX, fy = srcY;
-  if (width != srcWidth || height != srcHeight) {
-    const QRect window = VisibleWindow(dst, x, y, width, height);
-    if (window.isEmpty()) return true;
-    tmp = Resample(*src.image(), {srcX, srcWidth, false}, {srcY, srcHeight, false}, width, height, false, false,
-                   false, window);
-    from = &tmp; fx = 0; fy = 0;
-    x += window.x(); y += window.y(); width = window.width(); height = window.height();
-  } else if (SameImage(dst, src)) {
-    tmp = src.image()->copy(srcX, srcY, width, height);
-    from = &tmp; fx = 0; fy = 0;
-  }
+  BlitSource source;
+  if (!TakeSource(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, false, source)) return true;
   const std::uint32_t key = ToPixel(keyColor) & kRgbMask;
-  const bool marked = !tmp.isNull() && tmp.format() == QImage::Format_ARGB32;
-  ForEachBlitRow(dst, x, y, width, height, *from, fx, fy,
+  const bool marked = !source.tmp.isNull() && source.tmp.format() == QImage::Format_ARGB32;
+  ForEachBlitRow(dst, x, y, width, height, *source.from, source.fx, source.fy,
                  [key, marked](std::uint32_t* row, int x0, int x1, const std::uint32_t* srow, int shift) {
                    for (int px = x0; px < x1; ++px) {
                      const std::uint32_t s = srow[px + shift];

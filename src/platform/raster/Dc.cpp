@@ -219,7 +219,7 @@ bool Dc::LineTo(int x, int y) {
   const QPoint from = pos_;
   pos_ = QPoint(x, y);
   if (!isValid()) return false;
-  if (from == pos_ || !Reaches(*this, from.x(), from.y()) || !Reaches(*this, x, y)) return true;
+  if (from == pos_ || !Reaches(*this, from.x(), from.y(), x, y)) return true;
   StrokePath(*this, {from, pos_}, false);
   return true;
 }
@@ -302,7 +302,7 @@ void BoxParts(const Dc& dc, BoxKind kind, int l, int t, int r, int b, int cw, in
 
 bool DrawBox(Dc& dc, BoxKind kind, int l, int t, int r, int b, int cw, int ch) {
   if (!dc.isValid()) return false;
-  if (!Reaches(dc, l, t) || !Reaches(dc, r, b)) return true;
+  if (!Reaches(dc, l, t, r, b)) return true;
   if (r < l) std::swap(l, r);
   if (b < t) std::swap(t, b);
   SpanList outline, interior;
@@ -334,7 +334,7 @@ bool Dc::Ellipse(int left, int top, int right, int bottom) {
 
 bool Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
   if (!isValid()) return false;
-  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
+  if (!Reaches(*this, left, top, right, bottom)) return true;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (pen_.style == PenStyle::Null) return true;
@@ -397,7 +397,7 @@ bool Dc::FillRect(const QRect& rect, const Brush& brush) {
 bool Dc::FillRect(int left, int top, int right, int bottom, const Brush& brush) {
   if (!isValid()) return false;
   if (right <= left || bottom <= top) return true;
-  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
+  if (!Reaches(*this, left, top, right, bottom)) return true;
   BrushSpans(*this, RectSpans(left, top, right, bottom), brush, Rop2::CopyPen);
   return true;
 }
@@ -405,7 +405,7 @@ bool Dc::FillRect(int left, int top, int right, int bottom, const Brush& brush) 
 bool Dc::FrameRect(int left, int top, int right, int bottom, const Brush& brush) {
   if (!isValid()) return false;
   if (right <= left || bottom <= top) return true;
-  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
+  if (!Reaches(*this, left, top, right, bottom)) return true;
   SpanList border;
   BoxBorder(RoundBoxRows(left, top, right, bottom, 0, 0), &border, nullptr);
   border.normalize();
@@ -415,7 +415,7 @@ bool Dc::FrameRect(int left, int top, int right, int bottom, const Brush& brush)
 
 bool Dc::FillRectMix(int left, int top, int right, int bottom, Color color) {
   if (!isValid()) return false;
-  if (!Reaches(*this, left, top) || !Reaches(*this, right, bottom)) return true;
+  if (!Reaches(*this, left, top, right, bottom)) return true;
   MixSpans(*this, RectSpans(left, top, right, bottom), rop2_, color);
   return true;
 }

@@ -72,6 +72,10 @@ inline bool Reaches(const Dc& dc, std::int64_t x, std::int64_t y) {
   return x >= -std::int64_t(kFarOutside) && y >= -std::int64_t(kFarOutside) &&
          x <= std::int64_t(dc.width()) + kFarOutside && y <= std::int64_t(dc.height()) + kFarOutside;
 }
+// Both corners (or ends) of a box or segment, so that its shape may be drawn.
+inline bool Reaches(const Dc& dc, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+  return Reaches(dc, x0, y0) && Reaches(dc, x1, y1);
+}
 inline bool Reaches(const Dc& dc, std::span<const QPoint> points) {
   for (const QPoint& p : points)
     if (!Reaches(dc, p.x(), p.y())) return false;

@@ -27,10 +27,16 @@ namespace {
 // The effect benchmarks' 4000 x 3000 picture, as a layer of its own.
 QImage Picture() { return twbench::BenchLayer().copy(); }
 
+// The program folder: removed at exit, unlike the program, which is never torn down.
+QTemporaryDir& Folder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
 // The main window started once, with a picture file selected in the browser (the effects'
 // guard) and the bench picture on the main layer.
 struct Program {
-  QTemporaryDir folder;
+  QTemporaryDir& folder = Folder();
   tw::services::FixedTypefaces faces{QStringList{QStringLiteral("宋体")}};
   tw::services::ServiceSet set;
   std::unique_ptr<tw::services::ServiceScope> scope;

@@ -33,6 +33,7 @@ int Child(int argc, char** argv) {
   if (!main.visible()) main.Show();
   std::printf("shown\n");
   std::fflush(stdout);
+  folder.remove();  // _Exit runs no destructors
   std::_Exit(0);
 }
 

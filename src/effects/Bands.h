@@ -5,17 +5,19 @@
 // - ForRowBands: bands of whole rows, for routines where a row's result does not depend on
 //   the order the rows are worked (per pixel, or reading only the source copy).
 // - ForPixelRuns: the same over the picture as one run of W x H pixels.
+// - ForRowsOverSource: the inner rows, each with its neighbours in the source copy.
 // - Wavefront: rows worked in place in order, each row by chunks of columns, a chunk starting
 //   only when the row above has finished every column the chunk reads from it and every
 //   column of this row the row above still reads. Rows are taken by the workers in order.
-// - DrawsFrom: a generator for a band that starts at a given draw, jumped ahead from the
-//   program's one (or nullptr when the generator cannot jump: the routine then runs in order).
+// - CanJump: whether a routine's generator can be jumped ahead (RandomSource::Ahead), so that
+//   each band draws from where its first draw falls; otherwise the routine runs in order.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "effects/PixelBuffer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Workers.h"
 
@@ -32,6 +34,23 @@ void ForRowBands(int32_t first, int32_t last, int32_t width, Band&& band) {
   const int64_t grain = std::max<int64_t>(1, kPixelsPerBand / std::max<int32_t>(1, width));
   ForRanges(rows, grain, [&](int64_t b, int64_t e) {
     band(static_cast<int32_t>(first + b), static_cast<int32_t>(first + e - 1));
+  });
+}
+
+// Rows 2 … H − 1 of the working copy in bands worked concurrently, row y with rows y − 1, y
+// and y + 1 of the source copy: row(up, md, dn, p). With a Scratch type, row(up, md, dn, p,
+// scratch) also gets W × 4 Scratch values of its band's own, kept from row to row.
+template <typename Scratch = void, typename Row>
+void ForRowsOverSource(PixelBuffer& buf, Row&& row) {
+  const int32_t w = buf.W();
+  ForRowBands(2, buf.H() - 1, w, [&](int32_t y0, int32_t y1) {
+    if constexpr (std::is_void_v<Scratch>) {
+      for (int32_t y = y0; y <= y1; ++y) row(buf.Row2(y - 1), buf.Row2(y), buf.Row2(y + 1), buf.Row(y));
+    } else {
+      std::vector<Scratch> scratch(static_cast<size_t>(w) * 4);
+      for (int32_t y = y0; y <= y1; ++y)
+        row(buf.Row2(y - 1), buf.Row2(y), buf.Row2(y + 1), buf.Row(y), scratch.data());
+    }
   });
 }
 
@@ -95,12 +114,6 @@ void Wavefront(int32_t first, int32_t last, int32_t colBegin, int32_t colEnd, in
       }
     }
   });
-}
-
-// A generator that draws from draw number `skip` on (counted from where `random` stands), or
-// nullptr when `random` cannot jump.
-inline std::unique_ptr<RandomSource> DrawsFrom(const RandomSource& random, uint64_t skip) {
-  return random.Ahead(skip);
 }
 
 // Whether a routine drawing from `random` can spread its draws over workers.

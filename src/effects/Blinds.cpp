@@ -185,7 +185,7 @@ void MosaicFeather(PixelBuffer& buf, int16_t block, RandomSource& random) {
     firstDraw[static_cast<size_t>(n) + 1] = firstDraw[static_cast<size_t>(n)] + draws;
   }
   ForRanges(columns, std::max<int64_t>(1, kPixelsPerBand / (static_cast<int64_t>(h) * b)), [&](int64_t n0, int64_t n1) {
-    auto draws = DrawsFrom(random, firstDraw[static_cast<size_t>(n0)]);
+    auto draws = random.Ahead(firstDraw[static_cast<size_t>(n0)]);
     for (int64_t n = n0; n < n1; ++n) column(static_cast<int32_t>(1 + n * b), *draws);
   });
   random.Skip(firstDraw.back());

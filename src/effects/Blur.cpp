@@ -158,7 +158,7 @@ void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
   Wavefront(
       1, h, 1, w + 1, reach,
       [&](int32_t y, int worker) {
-        draws[static_cast<size_t>(worker)] = DrawsFrom(random, 2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1));
+        draws[static_cast<size_t>(worker)] = random.Ahead(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1));
       },
       [&](int32_t y, int32_t x0, int32_t x1, int worker) { run(y, x0, x1, *draws[static_cast<size_t>(worker)]); });
   random.Skip(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(h));

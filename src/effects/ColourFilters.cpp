@@ -26,20 +26,40 @@ template <typename Steps>
   return (px & 0xFF000000u) | (Keep(r, r0) << 16) | (Keep(g, g0) << 8) | Keep(b, b0);
 }
 
-template <typename Steps>
-[[gnu::always_inline]] inline void ForEachPixel(PixelBuffer& buf, Steps steps) {
+// Pixels b … e − 1 of a picture as words, each replaced by map(word).
+template <typename Map>
+[[gnu::always_inline]] inline void MapWords(uint8_t* base, size_t b, size_t e, const Map& map) {
+  uint8_t* p = base + 4 * b;
+  for (size_t i = b; i < e; ++i, p += 4) {
+    uint32_t px;
+    std::memcpy(&px, p, 4);
+    px = map(px);
+    std::memcpy(p, &px, 4);
+  }
+}
+
+// A map of whole pixels, for filters whose result fits byte-wise operations on the 32-bit
+// word (blue in the low byte, the reserved byte on top); the rows follow each other without
+// gaps, so the picture is one run of W × H words, worked in runs concurrently. Wide: the
+// runs' loop is compiled for wide lanes as well (it is not part of the calling function, so
+// it would not inherit the caller's TW_WIDE_LANES).
+template <bool Wide = false, typename Map>
+[[gnu::always_inline]] inline void ForEachWord(PixelBuffer& buf, Map map) {
   if (!buf.loaded()) return;
   uint8_t* base = buf.data();
-  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
-    uint8_t* p = base + 4 * b;
-    for (size_t i = b; i < e; ++i, p += 4) {
-      uint32_t px;
-      std::memcpy(&px, p, 4);
-      px = ApplySteps(px, steps);
-      std::memcpy(p, &px, 4);
-    }
-  });
+  const size_t count = static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H());
+  if constexpr (Wide)
+    ForPixelRuns(count, [&](size_t b, size_t e) TW_WIDE_LANES { MapWords(base, b, e, map); });
+  else
+    ForPixelRuns(count, [&](size_t b, size_t e) { MapWords(base, b, e, map); });
 }
+
+template <bool Wide = false, typename Steps>
+[[gnu::always_inline]] inline void ForEachPixel(PixelBuffer& buf, Steps steps) {
+  ForEachWord<Wide>(buf, [&steps](uint32_t px) { return ApplySteps(px, steps); });
+}
+
+constexpr bool kWide = true;
 
 // Filters whose first step replaces one channel (the free channel) without reading it: the
 // new pixel then depends on the other two bytes alone, except that a free value that is not
@@ -70,21 +90,11 @@ void ForEachPixelByPair(PixelBuffer& buf, int keyShift, int freeShift, Steps ste
                  (static_cast<uint32_t>(freeValue) <= 255u ? 0u : kKeepFree);
   }
   const uint32_t* t = table.data();
-  uint8_t* base = buf.data();
-  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t end) {
-    uint8_t* p = base + 4 * b;
-    for (size_t i = b; i < end; ++i, p += 4) {
-      uint32_t px;
-      std::memcpy(&px, p, 4);
-      const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
-      if (e & kRunSteps) {
-        px = ApplySteps(px, steps);
-      } else {
-        const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
-        px = (px & keep) | (e & 0x00FFFFFFu);
-      }
-      std::memcpy(p, &px, 4);
-    }
+  ForEachWord(buf, [&](uint32_t px) {
+    const uint32_t e = t[(px >> keyShift) & 0xFFFFu];
+    if (e & kRunSteps) return ApplySteps(px, steps);
+    const uint32_t keep = 0xFF000000u | ((e & kKeepFree) ? freeMask : 0u);
+    return (px & keep) | (e & 0x00FFFFFFu);
   });
 }
 
@@ -93,24 +103,6 @@ void ForEachPixelByPair(PixelBuffer& buf, int keyShift, int freeShift, Steps ste
 constexpr int kGreenBlue = 0, kRedGreen = 8;
 constexpr int kRedFree = 16, kBlueFree = 0;
 constexpr auto kNeverReadsFree = [](uint32_t) { return false; };
-
-// A map of whole pixels, for filters whose result fits byte-wise operations on the 32-bit
-// word (blue in the low byte, the reserved byte on top); the rows follow each other without
-// gaps, so the picture is one run of W × H words.
-template <typename Map>
-[[gnu::always_inline]] inline void ForEachWord(PixelBuffer& buf, Map map) {
-  if (!buf.loaded()) return;
-  uint8_t* base = buf.data();
-  ForPixelRuns(static_cast<size_t>(buf.W()) * static_cast<size_t>(buf.H()), [&](size_t b, size_t e) {
-    uint8_t* p = base + 4 * b;
-    for (size_t i = b; i < e; ++i, p += 4) {
-      uint32_t px;
-      std::memcpy(&px, p, 4);
-      px = map(px);
-      std::memcpy(p, &px, 4);
-    }
-  });
-}
 
 // rnd(n / 2) for n >= 0: an odd n is an exact half, which goes to the even neighbour.
 inline int32_t Half(int32_t n) {
@@ -200,7 +192,7 @@ std::array<double, 256> TwoAtanTable() {
 
 }  // namespace
 
-TW_WIDE_LANES void FilterFreeze(PixelBuffer& buf, float k) {
+void FilterFreeze(PixelBuffer& buf, float k) {
   if (!buf.loaded()) return;
   const double kd = k;  // the float's exact value
   // Bounds of the working values from bytes: R ≤ rnd(|k| · 510), G ≤ rnd(|k| · (255 + R)),
@@ -210,7 +202,7 @@ TW_WIDE_LANES void FilterFreeze(PixelBuffer& buf, float k) {
   const double r1 = std::floor(kAbs * 510 + 1), g1 = std::floor(kAbs * (255 + r1) + 1);
   const double b1 = std::floor(kAbs * (255 + r1 + g1) + 1);
   if (b1 < 1073741824.0) {  // false for a NaN or infinite factor too
-    ForEachWord(buf, [kd](uint32_t px) {
+    ForEachWord<kWide>(buf, [kd](uint32_t px) {
       const int32_t b0 = px & 0xFF, g0 = (px >> 8) & 0xFF, r0 = (px >> 16) & 0xFF;
       const int32_t r = RndHalfEven(std::fabs(kd * (r0 - g0 - b0)));
       const int32_t g = RndHalfEven(std::fabs(kd * (g0 - b0 - r)));
@@ -220,7 +212,7 @@ TW_WIDE_LANES void FilterFreeze(PixelBuffer& buf, float k) {
     return;
   }
   // Larger factors: a step whose result leaves 32 bits fails and keeps its working value.
-  ForEachPixel(buf, [kd](int32_t& r, int32_t& g, int32_t& b) {
+  ForEachPixel<kWide>(buf, [kd](int32_t& r, int32_t& g, int32_t& b) {
     FreezeStep(kd, static_cast<int64_t>(r) - g - b, r);
     FreezeStep(kd, static_cast<int64_t>(g) - b - r, g);
     FreezeStep(kd, static_cast<int64_t>(b) - r - g, b);
@@ -302,8 +294,8 @@ void FilterUnreal(PixelBuffer& buf) {
   ForEachPixelByPair(buf, kGreenBlue, kRedFree, steps, [](uint32_t key) { return (key & 0xFFu) == 0; });
 }
 
-TW_WIDE_LANES void FilterPurpleRain(PixelBuffer& buf) {
-  ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+void FilterPurpleRain(PixelBuffer& buf) {
+  ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
     r = Half(r + 2 * g);  // rnd(R / 2 + G)
     g = Half(g + 2 * b);
     b = Half(b + 2 * r);
@@ -317,8 +309,8 @@ void FilterSpooky(PixelBuffer& buf) {
   });
 }
 
-TW_WIDE_LANES void FilterFlame(PixelBuffer& buf) {
-  ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+void FilterFlame(PixelBuffer& buf) {
+  ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
     const int32_t m = ThirdOf(r + g + b);
     if (r > b) {
       r = r + m;
@@ -338,12 +330,12 @@ void FilterAquarel(PixelBuffer& buf) {
   });
 }
 
-TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
+void FilterMix(PixelBuffer& buf, int16_t mode) {
   if (!buf.loaded()) return;
   switch (mode) {
     case 0: {
       const auto twoAtan = TwoAtanTable();
-      ForEachPixel(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
         g = Half(r + g);
         r = g;
         b = RndHalfEven(twoAtan[g] * b);
@@ -351,26 +343,26 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
       break;
     }
     case 1:
-      ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t&) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t&) {
         g = Half(r + g);
         r = g;
       });
       break;
     case 2:
-      ForEachPixel(buf, [](int32_t& r, int32_t&, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t&, int32_t& b) {
         r = Half(r + b);
         b = r;
       });
       break;
     case 3:
-      ForEachPixel(buf, [](int32_t&, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t&, int32_t& g, int32_t& b) {
         g = Half(g + b);
         b = g;
       });
       break;
     case 4: {
       const auto twoAtan = TwoAtanTable();
-      ForEachPixel(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
         g = Half(b + g);
         b = g;
         r = RndHalfEven(twoAtan[g] * r);
@@ -379,7 +371,7 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
     }
     case 5: {
       const auto twoAtan = TwoAtanTable();
-      ForEachPixel(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [&twoAtan](int32_t& r, int32_t& g, int32_t& b) {
         b = Half(b + r);
         r = b;
         g = RndHalfEven(twoAtan[r] * g);
@@ -388,7 +380,7 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
     }
     case 6: {
       const auto t = ByteTable([](int32_t v) { return RndHalfEven(std::sin(static_cast<double>(v)) * v); });
-      ForEachPixel(buf, [&t](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [&t](int32_t& r, int32_t& g, int32_t& b) {
         b = t[b];
         r = t[r];
         g = t[g];
@@ -396,7 +388,7 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
       break;
     }
     case 7:
-      ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
         // abs(NOT s) = s + 1 for the non-negative sums met here.
         const int32_t m = TwelfthOf(r + g + b);
         b = g + m + 1;
@@ -405,20 +397,20 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
       });
       break;
     case 8:
-      ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
         b = g;
         g = r;
       });
       break;
     case 9:
-      ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
         r = Half(r);
         b = Half(g);
         g = r;
       });
       break;
     case 10:
-      ForEachPixel(buf, [](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [](int32_t& r, int32_t& g, int32_t& b) {
         b = Half(g);
         g = Half(r);
       });
@@ -426,7 +418,7 @@ TW_WIDE_LANES void FilterMix(PixelBuffer& buf, int16_t mode) {
     case 11: {
       const auto t = ByteTable(
           [](int32_t v) { return RndHalfEven(std::fabs(64.0 * std::sin(static_cast<double>(v))) + v); });
-      ForEachPixel(buf, [&t](int32_t& r, int32_t& g, int32_t& b) {
+      ForEachPixel<kWide>(buf, [&t](int32_t& r, int32_t& g, int32_t& b) {
         r = t[r];
         g = t[g];
         b = t[b];

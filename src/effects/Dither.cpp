@@ -108,22 +108,17 @@ void DitherFS(PixelState& state, int32_t strength) {
   for (int32_t i = 0; i <= 765; ++i) grey[i] = i / 3;
 
   // Mean grey; 64-bit so that a large white picture does not overflow. Bands sum on their
-  // own and the sums are added in band order.
-  const int bands = RangeCount(h, std::max<int64_t>(1, kPixelsPerBand / w));
-  std::vector<int64_t> sums(static_cast<size_t>(bands), 0);
-  RunParts(bands, [&](int band) {
-    int64_t sum = 0;
-    for (int32_t y = 1 + static_cast<int32_t>(RangeBegin(h, bands, band)),
-                 last = static_cast<int32_t>(RangeBegin(h, bands, band + 1));
-         y <= last; ++y) {
+  // own (a sum of whole numbers does not depend on the order of its terms).
+  std::atomic<int64_t> sum{0};
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
+    int64_t band = 0;
+    for (int32_t y = y0; y <= y1; ++y) {
       const uint8_t* src = buf.Row2(y);
-      for (int32_t x = 0; x < w; ++x, src += 4) sum += grey[src[0] + src[1] + src[2]];
+      for (int32_t x = 0; x < w; ++x, src += 4) band += grey[src[0] + src[1] + src[2]];
     }
-    sums[static_cast<size_t>(band)] = sum;
+    sum.fetch_add(band, std::memory_order_relaxed);
   });
-  int64_t sum = 0;
-  for (int64_t part : sums) sum += part;
-  const int64_t mean = sum / (static_cast<int64_t>(w) * h);
+  const int64_t mean = sum.load() / (static_cast<int64_t>(w) * h);
 
   // Everything that follows from the clamped value v (0…255): the output and the four
   // parts of the error e = v − out, each truncated toward zero.

@@ -68,23 +68,16 @@ void ConnectedContour(PixelBuffer& buf) {
   const int32_t w = buf.W(), h = buf.H();
   if (w < 3 || h < 3) return;
   const size_t n = static_cast<size_t>(w) * 4;
-  ForRowBands(2, h - 1, w, [&](int32_t y0, int32_t y1) {
-    std::vector<uint8_t> vmin(n);
-    for (int32_t y = y0; y <= y1; ++y) {
-      const uint8_t* up = buf.Row2(y - 1);
-      const uint8_t* md = buf.Row2(y);
-      const uint8_t* dn = buf.Row2(y + 1);
-      uint8_t* p = buf.Row(y);
-      for (size_t i = 0; i < n; ++i) vmin[i] = std::min(std::min(up[i], md[i]), dn[i]);
-      for (int32_t x = 1; x < w - 1; ++x) {
-        const size_t i = static_cast<size_t>(x) * 4;
-        for (int c = 0; c < 3; ++c) {
-          const int32_t m = std::min(std::min(vmin[i - 4 + c], vmin[i + c]), vmin[i + 4 + c]);
-          const int32_t v = p[i + c] - m;
-          // Pix and Pix2 agree on entry, so v is never negative; were it so, the byte would
-          // not take it.
-          if (v >= 0) p[i + c] = static_cast<uint8_t>(v);
-        }
+  ForRowsOverSource<uint8_t>(buf, [&](const uint8_t* up, const uint8_t* md, const uint8_t* dn, uint8_t* p, uint8_t* vmin) {
+    for (size_t i = 0; i < n; ++i) vmin[i] = std::min(std::min(up[i], md[i]), dn[i]);
+    for (int32_t x = 1; x < w - 1; ++x) {
+      const size_t i = static_cast<size_t>(x) * 4;
+      for (int c = 0; c < 3; ++c) {
+        const int32_t m = std::min(std::min(vmin[i - 4 + c], vmin[i + c]), vmin[i + 4 + c]);
+        const int32_t v = p[i + c] - m;
+        // Pix and Pix2 agree on entry, so v is never negative; were it so, the byte would
+        // not take it.
+        if (v >= 0) p[i + c] = static_cast<uint8_t>(v);
       }
     }
   });
@@ -98,20 +91,13 @@ void Contour(PixelBuffer& buf, int32_t colour) {
   const int32_t term[3] = {static_cast<int32_t>((bits >> 16) & 0xFF), static_cast<int32_t>((bits >> 8) & 0xFF),
                            colour % 256};  // red: remainder with the sign of the colour
   const size_t n = static_cast<size_t>(w) * 4;
-  ForRowBands(2, h - 1, w, [&](int32_t y0, int32_t y1) {
-    std::vector<uint16_t> vert(n);
-    for (int32_t y = y0; y <= y1; ++y) {
-      const uint8_t* up = buf.Row2(y - 1);
-      const uint8_t* md = buf.Row2(y);
-      const uint8_t* dn = buf.Row2(y + 1);
-      uint8_t* p = buf.Row(y);
-      for (size_t i = 0; i < n; ++i) vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
-      for (int32_t x = 1; x < w - 1; ++x) {
-        const size_t i = static_cast<size_t>(x) * 4;
-        for (int c = 0; c < 3; ++c) {
-          const int32_t n8 = vert[i - 4 + c] + vert[i + c] + vert[i + 4 + c] + md[i - 4 + c] + md[i + 4 + c];
-          p[i + c] = ClampToByte(8 * md[i + c] - n8 + term[c]);
-        }
+  ForRowsOverSource<uint16_t>(buf, [&](const uint8_t* up, const uint8_t* md, const uint8_t* dn, uint8_t* p, uint16_t* vert) {
+    for (size_t i = 0; i < n; ++i) vert[i] = static_cast<uint16_t>(up[i] + dn[i]);
+    for (int32_t x = 1; x < w - 1; ++x) {
+      const size_t i = static_cast<size_t>(x) * 4;
+      for (int c = 0; c < 3; ++c) {
+        const int32_t n8 = vert[i - 4 + c] + vert[i + c] + vert[i + 4 + c] + md[i - 4 + c] + md[i + 4 + c];
+        p[i + c] = ClampToByte(8 * md[i + c] - n8 + term[c]);
       }
     }
   });

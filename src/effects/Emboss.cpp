@@ -56,39 +56,27 @@ void Engrave(PixelBuffer& buf) { Diagonal(buf, -1, kMid, {true, true, true}); }
 
 void EngraveMore(PixelBuffer& buf) {
   if (!buf.loaded()) return;
-  const int32_t w = buf.W(), h = buf.H();
-  ForRowBands(2, h - 1, w, [&](int32_t y0, int32_t y1) {
-    for (int32_t y = y0; y <= y1; ++y) {
-      const uint8_t* up = buf.Row2(y - 1);
-      const uint8_t* md = buf.Row2(y);
-      const uint8_t* dn = buf.Row2(y + 1);
-      uint8_t* p = buf.Row(y);
-      for (int32_t x = 1; x < w - 1; ++x) {
-        const size_t l = static_cast<size_t>(x - 1) * 4, r = static_cast<size_t>(x + 1) * 4;
-        const size_t i = static_cast<size_t>(x) * 4;
-        for (int c = 0; c < 3; ++c)
-          p[i + c] = ClampToByte(up[r + c] - up[l + c] + md[r + c] - md[l + c] + dn[r + c] - dn[l + c] + 128);
-      }
+  const int32_t w = buf.W();
+  ForRowsOverSource(buf, [w](const uint8_t* up, const uint8_t* md, const uint8_t* dn, uint8_t* p) {
+    for (int32_t x = 1; x < w - 1; ++x) {
+      const size_t l = static_cast<size_t>(x - 1) * 4, r = static_cast<size_t>(x + 1) * 4;
+      const size_t i = static_cast<size_t>(x) * 4;
+      for (int c = 0; c < 3; ++c)
+        p[i + c] = ClampToByte(up[r + c] - up[l + c] + md[r + c] - md[l + c] + dn[r + c] - dn[l + c] + 128);
     }
   });
 }
 
 void Relief(PixelBuffer& buf) {
   if (!buf.loaded()) return;
-  const int32_t w = buf.W(), h = buf.H();
-  ForRowBands(2, h - 1, w, [&](int32_t y0, int32_t y1) {
-    for (int32_t y = y0; y <= y1; ++y) {
-      const uint8_t* up = buf.Row2(y - 1);
-      const uint8_t* md = buf.Row2(y);
-      const uint8_t* dn = buf.Row2(y + 1);
-      uint8_t* p = buf.Row(y);
-      for (int32_t x = 1; x < w - 1; ++x) {
-        const size_t l = static_cast<size_t>(x - 1) * 4, r = static_cast<size_t>(x + 1) * 4;
-        const size_t i = static_cast<size_t>(x) * 4;
-        for (int c = 0; c < 3; ++c) {
-          const int32_t g = 2 * up[l + c] + md[l + c] + up[i + c] - dn[i + c] - md[r + c] - 2 * dn[r + c];
-          p[i + c] = ClampToByte((md[i + c] + g) / 2 + 50);
-        }
+  const int32_t w = buf.W();
+  ForRowsOverSource(buf, [w](const uint8_t* up, const uint8_t* md, const uint8_t* dn, uint8_t* p) {
+    for (int32_t x = 1; x < w - 1; ++x) {
+      const size_t l = static_cast<size_t>(x - 1) * 4, r = static_cast<size_t>(x + 1) * 4;
+      const size_t i = static_cast<size_t>(x) * 4;
+      for (int c = 0; c < 3; ++c) {
+        const int32_t g = 2 * up[l + c] + md[l + c] + up[i + c] - dn[i + c] - md[r + c] - 2 * dn[r + c];
+        p[i + c] = ClampToByte((md[i + c] + g) / 2 + 50);
       }
     }
   });

@@ -36,7 +36,7 @@ void AddNoise(PixelBuffer& buf, RandomSource& random, int32_t a) {
   // Three draws a pixel: band by band, each from its first draw on.
   const uint64_t perRow = 3 * static_cast<uint64_t>(w);
   ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) {
-    rows(y0, y1, *DrawsFrom(random, perRow * static_cast<uint64_t>(y0 - 1)));
+    rows(y0, y1, *random.Ahead(perRow * static_cast<uint64_t>(y0 - 1)));
   });
   random.Skip(perRow * static_cast<uint64_t>(h));
 }
@@ -63,7 +63,7 @@ void AddFog(PixelBuffer& buf, RandomSource& random, int16_t a) {
     rows(1, h, random);
     return;
   }
-  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) { rows(y0, y1, *DrawsFrom(random, static_cast<uint64_t>(y0 - 1))); });
+  ForRowBands(1, h, w, [&](int32_t y0, int32_t y1) { rows(y0, y1, *random.Ahead(static_cast<uint64_t>(y0 - 1))); });
   random.Skip(static_cast<uint64_t>(h));
 }
 

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "Bombs.h"
 #include "PeakMemory.h"
@@ -60,19 +63,24 @@ TEST(HostileFiles, AJpegOfTenThousandScansIsRefusedBeforeDecoding) {
   EXPECT_EQ(ReadPicture(JpegOfManyScans(64, kMaxJpegScans + 1)).error, CodecError::TooLarge);
 }
 
-// A JPEG in several scans keeps the coefficients of the whole picture while it decodes:
-// four full components of 8192 x 8192 would need twice the result beside it.
+// A progressive JPEG keeps the coefficients of the whole picture while it decodes. Beside the
+// result and the decoder's rows they must leave the read within two and a half results
+// (less than one and a half results of coefficients), unless they are few.
 TEST(HostileFiles, AJpegWhoseScansNeedTooMuchMemoryIsRefused) {
-  struct Case { int side, scans, components; bool refused; } cases[] = {
-      {8192, 2, 4, true},    // CMYK, 8 bytes a pixel of coefficients
-      {8192, 2, 3, false},   // colour at full sampling, 6 bytes a pixel: one and a half results
-      {8192, 1, 4, false},   // one scan: decoded as it streams
-      {2048, 2, 4, false},   // small enough not to matter
+  struct Case { int width, height, scans, components, firstSampling; bool refused; } cases[] = {
+      {8192, 8192, 2, 4, 0x11, true},    // CMYK, 8 bytes a pixel of coefficients
+      {8192, 8192, 2, 3, 0x11, true},    // colour at full sampling, 6 bytes a pixel: 1.5 results
+      {4096, 4096, 2, 3, 0x11, true},
+      {8192, 8192, 1, 4, 0x11, true},    // progressive in a single scan: kept all the same
+      {2048, 2048, 2, 4, 0x11, false},   // small enough not to matter
+      {6000, 4000, 2, 3, 0x22, false},   // a camera's 4:2:0, 3 bytes a pixel
+      {6000, 4000, 2, 3, 0x21, false},   // 4:2:2, 4 bytes a pixel: one result
   };
   for (const Case& c : cases) {
-    const ReadResult r = ReadPicture(JpegOfManyScans(c.side, c.scans, c.components));
+    const ReadResult r = ReadPicture(ProgressiveJpeg(c.width, c.height, c.scans, c.components, c.firstSampling));
     EXPECT_EQ(r.error == CodecError::TooLarge, c.refused)
-        << c.side << " " << c.scans << " scans " << c.components << " components: " << r.message.toStdString();
+        << c.width << " x " << c.height << ", " << c.scans << " scans, " << c.components << " components sampled "
+        << std::hex << c.firstSampling << ": " << r.message.toStdString();
   }
 }
 
@@ -88,6 +96,10 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
       {"RLE8 BMP", RleBmp(kSide), true},
       {"GIF of one pixel", GifOnePixelOnLargeScreen(kSide), true},
       {"GIF whose data ends", GifThatEnds(kSide), false},
+      {"16-bit RGBA TIFF in planes", PlanarTiff16(kSide, kSide), true},
+      {"JPEG-compressed CMYK TIFF", JpegCmykTiff(kSide, kSide), true},
+      {"CMYK TIFF of one progressive JPEG strip", ProgressiveJpegCmykTiff(kSide, kSide), false},
+      {"progressive 4:4:4 colour JPEG", ProgressiveJpeg(kSide, kSide, 2, 3), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -103,13 +115,66 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
 }
 
 TEST(HostileFiles, SixteenBitPicturesReadAsTheirEightBitColours) {
-  for (const QByteArray& file : {Png16(9), Tiff16(9)}) {
+  for (const QByteArray& file : {Png16(9), Tiff16(9), PlanarTiff16(9, 9)}) {
     const ReadResult r = ReadPicture(file);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     EXPECT_EQ(r.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(r.image.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(r.image.pixel(8, 8), qRgb(255, 127, 127));  // half-transparent red over white
   }
+}
+
+// The same picture reads alike whether its samples lie side by side or in planes of their
+// own, with 8 or 16 bits a sample, and its CMYK inks as the colours they leave on white.
+TEST(HostileFiles, TiffLayoutsReadTheirColours) {
+  // Red, green, blue and alpha at 8 bits; the alphas are those where rounding tells.
+  const QRgb kColours[] = {qRgba(255, 0, 0, 128), qRgba(37, 100, 201, 255), qRgba(0, 0, 255, 0),
+                           qRgba(200, 13, 90, 1),  qRgba(90, 250, 3, 64),    qRgba(255, 255, 255, 127),
+                           qRgba(0, 0, 0, 200),    qRgba(17, 171, 85, 254),  qRgba(128, 64, 32, 77)};
+  constexpr int kN = int(std::size(kColours));
+  auto colour = [&](int x, int y) { return kColours[(x + 3 * y) % kN]; };
+  auto over = [](int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; };
+  auto sample = [&](int x, int y, int s) {
+    const QRgb p = colour(x, y);
+    return s == 0 ? qRed(p) : s == 1 ? qGreen(p) : s == 2 ? qBlue(p) : qAlpha(p);
+  };
+  struct Case { const char* what; int bits, samples, planar; bool alpha; } cases[] = {
+      {"16-bit RGBA side by side", 16, 4, PLANARCONFIG_CONTIG, true},
+      {"16-bit RGBA in planes", 16, 4, PLANARCONFIG_SEPARATE, true},
+      {"8-bit RGB in planes", 8, 3, PLANARCONFIG_SEPARATE, false},
+      {"8-bit RGBA in planes", 8, 4, PLANARCONFIG_SEPARATE, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TiffLayout l{9, 7, c.bits, c.samples, PHOTOMETRIC_RGB, c.planar};
+    if (c.alpha) l.extra = EXTRASAMPLE_UNASSALPHA;
+    const ReadResult r = ReadPicture(
+        WriteTiff(l, [&](int x, int y, int s) { return c.bits == 16 ? sample(x, y, s) * 257 : sample(x, y, s); }));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    ASSERT_EQ(r.image.size(), QSize(9, 7));
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 9; ++x) {
+        const QRgb p = colour(x, y);
+        const int a = c.alpha ? qAlpha(p) : 255;
+        EXPECT_EQ(r.image.pixel(x, y), qRgb(over(qRed(p), a), over(qGreen(p), a), over(qBlue(p), a)))
+            << "at " << x << "," << y;
+      }
+  }
+
+  // Blocks of cyan, magenta, yellow and half black, JPEG-compressed.
+  const int kInks[4][4] = {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 128}};
+  const QRgb kSeen[4] = {qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(127, 127, 127)};
+  TiffLayout cmyk{16, 16, 8, 4, PHOTOMETRIC_SEPARATED, PLANARCONFIG_CONTIG, COMPRESSION_JPEG};
+  cmyk.rowsPerStrip = 8;
+  const ReadResult r = ReadPicture(WriteTiff(cmyk, [&](int x, int y, int s) { return kInks[x / 8 + 2 * (y / 8)][s]; }));
+  ASSERT_TRUE(r.ok()) << r.message.toStdString();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QRgb p = r.image.pixel(x, y), want = kSeen[x / 8 + 2 * (y / 8)];
+      EXPECT_LE(std::max({std::abs(qRed(p) - qRed(want)), std::abs(qGreen(p) - qGreen(want)),
+                          std::abs(qBlue(p) - qBlue(want))}), 3)
+          << "at " << x << "," << y << ": " << std::hex << p;
+    }
 }
 
 // Absolute runs of odd length are padded to a word; delta escapes, line ends and the end

@@ -37,10 +37,11 @@ inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 // Each scan of a JPEG is a pass over the whole picture, so a file of many tiny scans takes
 // far longer to decode than its size suggests. Encoders use at most a few dozen.
 inline constexpr int kMaxJpegScans = 100;
-// A JPEG of several scans keeps the coefficients of the whole picture while it decodes: a
-// progressive colour picture sampled 4:2:0 needs 3 bytes a pixel, 4:4:4 needs 6, CMYK 8,
-// beside the 4 of the result. Above this many bytes, more than one and a half times the
-// result's size is refused.
+// A progressive JPEG (or one whose first scan leaves out a component) keeps the
+// coefficients of the whole picture while it decodes: a colour picture sampled 4:2:0 needs
+// 3 bytes a pixel, 4:2:2 needs 4, 4:4:4 needs 6, CMYK 8, beside the 4 of the result. Above
+// this many bytes, one and a half times the result's size or more is refused: with the
+// decoder's rows beside them, that would take the read past two and a half results.
 inline constexpr qint64 kJpegCoefficientSlack = qint64(64) * 1024 * 1024;
 
 struct ReadResult {

@@ -127,9 +127,11 @@ Outcome CompleteBmp(const Bytes& b) {
 
 bool IsStartOfFrame(quint32 m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
-// The bytes the decoder holds for the whole picture's coefficients when the frame comes in
-// several scans: 64 two-byte coefficients for each 8 x 8 block of every component, at
-// that component's sampling. `at` is the frame header's length field.
+bool IsProgressiveFrame(quint32 m) { return m == 0xC2 || m == 0xCA; }
+
+// The bytes the decoder holds for the whole frame's coefficients: 64 two-byte coefficients
+// for each 8 x 8 block of every component, at that component's sampling. `at` is the frame
+// header's length field.
 qint64 JpegCoefficientBytes(const Bytes& b, qint64 at, qint64 length, qint64 width, qint64 height) {
   const qint64 components = length >= 8 ? b.u8(at + 7) : 0;
   if (length < 8 + 3 * components) return 0;
@@ -147,13 +149,18 @@ qint64 JpegCoefficientBytes(const Bytes& b, qint64 at, qint64 length, qint64 wid
   return total;
 }
 
-// Walks the marker segments. With toEnd false it stops at the frame header (the size);
-// with toEnd true it runs through the entropy-coded scans to the end-of-image marker.
-Outcome WalkJpeg(const Bytes& b, bool toEnd) {
+// How far a walk over the marker segments goes: to the frame header (the size), to the
+// first scan (what the decoder will buffer), or through the entropy-coded scans to the
+// end-of-image marker.
+enum class Walk { ToFrame, ToFirstScan, ToEnd };
+
+// `buffered`, when given, learns at the first scan how many bytes of coefficients the
+// decoder will keep for the whole frame (0 when the frame is decoded as it streams).
+Outcome WalkJpeg(const Bytes& b, Walk walk, qint64* buffered = nullptr) {
   qint64 pos = 2;  // after SOI
-  bool haveFrame = false;
+  bool haveFrame = false, progressive = false;
   int scans = 0;
-  qint64 coefficientBytes = 0;
+  qint64 coefficientBytes = 0, components = 0;
   Outcome frame;
   for (;;) {
     if (!b.has(pos, 2)) return Cut("JPEG");
@@ -177,21 +184,28 @@ Outcome WalkJpeg(const Bytes& b, bool toEnd) {
       if (length < 8) return Fail(CodecError::Corrupt, QStringLiteral("JPEG frame header"));
       frame.height = b.be16(pos + 3);
       frame.width = b.be16(pos + 5);
+      components = b.u8(pos + 7);
+      progressive = IsProgressiveFrame(marker);
       coefficientBytes = JpegCoefficientBytes(b, pos, length, frame.width, frame.height);
       haveFrame = true;
-      if (!toEnd) return frame;
+      if (walk == Walk::ToFrame) return frame;
     }
-    pos += length;
     if (marker == 0xDA) {  // start of scan: skip the entropy-coded data up to the next marker
       if (!haveFrame) return Fail(CodecError::Corrupt, QStringLiteral("JPEG scan before frame"));
       // Every scan costs a pass over the whole picture, however little data it holds.
       if (++scans > kMaxJpegScans)
         return Fail(CodecError::TooLarge, QStringLiteral("JPEG has more than %1 scans").arg(kMaxJpegScans));
-      // A picture in several scans is decoded from coefficients kept for the whole of it;
-      // beside the result that may take at most one and a half times the result's size.
-      const qint64 resultBytes = frame.width * frame.height * 4;
-      if (scans == 2 && coefficientBytes > kJpegCoefficientSlack && coefficientBytes * 2 > resultBytes * 3)
-        return Fail(CodecError::TooLarge, QStringLiteral("JPEG needs too much memory to decode"));
+      // A progressive frame, or one whose first scan leaves out a component, is decoded from
+      // coefficients kept for the whole of it.
+      if (scans == 1) {
+        const qint64 inScan = length >= 3 ? b.u8(pos + 2) : 0;
+        const qint64 kept = progressive || inScan < components ? coefficientBytes : 0;
+        if (buffered) *buffered = kept;
+        if (walk == Walk::ToFirstScan) return frame;
+        if (!JpegBufferFits(kept, frame.width * frame.height * 4))
+          return Fail(CodecError::TooLarge, QStringLiteral("JPEG needs too much memory to decode"));
+      }
+      pos += length;
       for (;;) {
         const qint64 ff = b.findFF(pos);
         if (ff < 0 || !b.has(ff, 2)) return Cut("JPEG");
@@ -203,7 +217,9 @@ Outcome WalkJpeg(const Bytes& b, bool toEnd) {
         pos = ff;
         break;
       }
+      continue;
     }
+    pos += length;
   }
 }
 
@@ -328,6 +344,17 @@ Outcome CompleteTiff(const Bytes& b) {
 
 }  // namespace
 
+bool JpegBufferFits(qint64 bufferedBytes, qint64 resultBytes) {
+  return bufferedBytes <= kJpegCoefficientSlack || bufferedBytes * 2 < resultBytes * 3;
+}
+
+qint64 JpegBufferedBytes(const QByteArray& stream) {
+  const Bytes b(stream);
+  if (!b.startsWith("\xFF\xD8", 2)) return -1;
+  qint64 buffered = 0;
+  return WalkJpeg(b, Walk::ToFirstScan, &buffered).error == CodecError::None ? buffered : -1;
+}
+
 CodecError CheckSize(qint64 width, qint64 height, QString* message) {
   if (width <= 0 || height <= 0) {
     *message = QStringLiteral("picture has zero size (%1 x %2)").arg(width).arg(height);
@@ -370,7 +397,7 @@ PictureInfo ReadHeader(const QByteArray& bytes) {
     o = ParseBmp(b, &h);
   } else if (b.startsWith("\xFF\xD8\xFF", 3)) {
     info.format = Format::Jpeg;
-    o = WalkJpeg(b, false);
+    o = WalkJpeg(b, Walk::ToFrame);
   } else if (b.startsWith("\x89PNG", 4)) {
     info.format = Format::Png;
     o = HeaderPng(b);
@@ -400,7 +427,7 @@ CodecError CheckComplete(const QByteArray& bytes, Format format, QString* messag
   Outcome o;
   switch (format) {
     case Format::Bmp: o = CompleteBmp(b); break;
-    case Format::Jpeg: o = WalkJpeg(b, true); break;
+    case Format::Jpeg: o = WalkJpeg(b, Walk::ToEnd); break;
     case Format::Png: o = CompletePng(b); break;
     case Format::Tiff: o = CompleteTiff(b); break;
     case Format::Gif: break;

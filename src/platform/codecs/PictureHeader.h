@@ -17,6 +17,17 @@ PictureInfo ReadHeader(const QByteArray& bytes);
 // kMaxJpegScans scans; GIF is checked by its decoder.
 CodecError CheckComplete(const QByteArray& bytes, Format format, QString* message);
 
+// The bytes of coefficients a JPEG decoder keeps for the whole frame of the stream when
+// it cannot decode the frame as it streams: a progressive frame, or one whose first scan
+// leaves out a component. 0 when it can; -1 when the markers up to the first scan cannot
+// be read.
+qint64 JpegBufferedBytes(const QByteArray& stream);
+
+// Whether a decoder may keep that many bytes of coefficients beside a result of
+// resultBytes: within kJpegCoefficientSlack, or less than one and a half times the result,
+// so that the two together stay within two and a half times the result.
+bool JpegBufferFits(qint64 bufferedBytes, qint64 resultBytes);
+
 // ZeroSize or TooLarge (with message) for a size outside the limits, else None.
 CodecError CheckSize(qint64 width, qint64 height, QString* message);
 

@@ -58,11 +58,13 @@ ReadResult Failure(CodecError error, const QString& message) {
 
 int To8(uint32_t v, int bits) { return bits == 16 ? int((v * 255 + 32895) >> 16) : int(v); }
 
-// A strip layout of 8 or 16-bit unsigned samples that the row reader converts itself.
+// A strip layout of 8 or 16-bit unsigned samples that the row reader converts itself, with
+// the samples of a pixel side by side or each sample in a plane of its own.
 struct RowLayout {
   int bits = 0;
   int samples = 0;      // per pixel
-  int colour = 0;       // 1 grey or palette index, 3 RGB
+  bool planar = false;  // one plane a sample
+  int colour = 0;       // 1 grey or palette index, 3 RGB, 4 CMYK
   int alpha = -1;       // sample index of the alpha, or -1
   bool premultiplied = false;
   bool inverted = false;  // grey with white as 0
@@ -72,22 +74,33 @@ struct RowLayout {
 
 bool RowReadable(TIFF* tif, RowLayout* l) {
   uint16_t bits = 0, samples = 0, photometric = 0, planar = PLANARCONFIG_CONTIG, format = SAMPLEFORMAT_UINT;
-  uint16_t compression = COMPRESSION_NONE;
+  uint16_t compression = COMPRESSION_NONE, inks = INKSET_CMYK;
   TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
   TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
   TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inks);
   if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric)) return false;
   if (TIFFIsTiled(tif) || (bits != 8 && bits != 16) || format != SAMPLEFORMAT_UINT) return false;
-  if (compression == COMPRESSION_JPEG || compression == COMPRESSION_OJPEG) return false;
-  if (planar != PLANARCONFIG_CONTIG && samples > 1) return false;
+  if (compression == COMPRESSION_OJPEG) return false;
   l->bits = bits;
   l->samples = samples;
+  l->planar = planar == PLANARCONFIG_SEPARATE && samples > 1;
   switch (photometric) {
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_MINISWHITE: l->colour = 1; l->inverted = photometric == PHOTOMETRIC_MINISWHITE; break;
     case PHOTOMETRIC_RGB: l->colour = 3; break;
+    case PHOTOMETRIC_YCBCR:
+      // libjpeg converts JPEG-compressed YCbCr to RGB as it decodes.
+      if (compression != COMPRESSION_JPEG || l->planar) return false;
+      if (!TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB)) return false;
+      l->colour = 3;
+      break;
+    case PHOTOMETRIC_SEPARATED:
+      if (inks != INKSET_CMYK) return false;
+      l->colour = 4;
+      break;
     case PHOTOMETRIC_PALETTE: {
       if (bits != 8 || samples != 1) return false;
       uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
@@ -119,44 +132,104 @@ bool RowReadable(TIFF* tif, RowLayout* l) {
   return true;
 }
 
-bool ReadRows(TIFF* tif, const RowLayout& l, QImage* image) {
-  const tmsize_t lineBytes = TIFFScanlineSize(tif);
-  if (lineBytes < tmsize_t(image->width()) * l.samples * (l.bits / 8)) return false;
-  std::vector<uchar> line(static_cast<size_t>(lineBytes));
-  for (int y = 0; y < image->height(); ++y) {
-    if (TIFFReadScanline(tif, line.data(), uint32_t(y), 0) < 0) return false;
-    auto* dst = reinterpret_cast<QRgb*>(image->scanLine(y));
-    for (int x = 0; x < image->width(); ++x) {
-      auto sample = [&](int s) {
-        const size_t i = size_t(x) * size_t(l.samples) + size_t(s);
-        return l.bits == 16 ? To8(reinterpret_cast<const uint16_t*>(line.data())[i], 16) : int(line[i]);
-      };
-      int r, g, b;
-      if (l.palette) {
-        const QRgb c = l.colours[size_t(line[size_t(x) * size_t(l.samples)])];
-        r = qRed(c), g = qGreen(c), b = qBlue(c);
-      } else if (l.colour == 1) {
-        r = g = b = l.inverted ? 255 - sample(0) : sample(0);
-      } else {
-        r = sample(0), g = sample(1), b = sample(2);
-      }
-      if (l.alpha < 0) {
-        dst[x] = qRgb(r, g, b);
-      } else if (l.premultiplied) {
-        dst[x] = PremultipliedOverWhite(r, g, b, sample(l.alpha));
-      } else {
-        dst[x] = PixelOverWhite(qRgba(r, g, b, sample(l.alpha)));
-      }
+// While the rows are read, each pixel of the result gathers its samples at 8 bits as red,
+// green, blue and alpha (grey and palette index in red, CMYK as the red, green and blue its
+// inks leave); Finish then lays it over white.
+QRgb WithSample(const RowLayout& l, QRgb p, int s, int v) {
+  if (s == l.alpha) return qRgba(qRed(p), qGreen(p), qBlue(p), v);
+  if (s >= l.colour) return p;  // an extra sample of no meaning here
+  if (l.colour == 4) {
+    if (s < 3) v = 255 - v;
+    auto ink = [v](int c) { return (c * (255 - v) + 127) / 255; };  // black darkens all three
+    switch (s) {
+      case 0: return qRgba(v, qGreen(p), qBlue(p), qAlpha(p));
+      case 1: return qRgba(qRed(p), v, qBlue(p), qAlpha(p));
+      case 2: return qRgba(qRed(p), qGreen(p), v, qAlpha(p));
+      default: return qRgba(ink(qRed(p)), ink(qGreen(p)), ink(qBlue(p)), qAlpha(p));
     }
   }
+  switch (s) {
+    case 0: return qRgba(v, qGreen(p), qBlue(p), qAlpha(p));
+    case 1: return qRgba(qRed(p), v, qBlue(p), qAlpha(p));
+    default: return qRgba(qRed(p), qGreen(p), v, qAlpha(p));
+  }
+}
+
+void Finish(const RowLayout& l, QRgb* row, int width) {
+  for (int x = 0; x < width; ++x) {
+    const QRgb p = row[x];
+    int r = qRed(p), g = qGreen(p), b = qBlue(p);
+    if (l.palette) {
+      const QRgb c = l.colours[size_t(r)];
+      r = qRed(c), g = qGreen(c), b = qBlue(c);
+    } else if (l.colour == 1) {
+      g = b = r = l.inverted ? 255 - r : r;
+    }
+    if (l.alpha < 0) {
+      row[x] = qRgb(r, g, b);
+    } else if (l.premultiplied) {
+      row[x] = PremultipliedOverWhite(r, g, b, qAlpha(p));
+    } else {
+      row[x] = PixelOverWhite(qRgba(r, g, b, qAlpha(p)));
+    }
+  }
+}
+
+// Row by row into the result, one plane after another when each sample has its own: no
+// buffer of libtiff's beyond a row and the stored data of the strip being read.
+bool ReadRows(TIFF* tif, const RowLayout& l, QImage* image) {
+  const int perRow = l.planar ? 1 : l.samples;
+  const tmsize_t lineBytes = TIFFScanlineSize(tif);
+  if (lineBytes < tmsize_t(image->width()) * perRow * (l.bits / 8)) return false;
+  std::vector<uchar> line(static_cast<size_t>(lineBytes));
+  image->fill(qRgba(0, 0, 0, 255));
+  for (int plane = 0; plane < (l.planar ? l.samples : 1); ++plane) {
+    for (int y = 0; y < image->height(); ++y) {
+      if (TIFFReadScanline(tif, line.data(), uint32_t(y), uint16_t(plane)) < 0) return false;
+      auto* dst = reinterpret_cast<QRgb*>(image->scanLine(y));
+      for (int x = 0; x < image->width(); ++x) {
+        for (int i = 0; i < perRow; ++i) {
+          const size_t at = size_t(x) * size_t(perRow) + size_t(i);
+          const int v = l.bits == 16 ? To8(reinterpret_cast<const uint16_t*>(line.data())[at], 16) : int(line[at]);
+          dst[x] = WithSample(l, dst[x], l.planar ? plane : i, v);
+        }
+      }
+      if (!l.planar) Finish(l, dst, image->width());
+    }
+  }
+  if (l.planar)
+    for (int y = 0; y < image->height(); ++y) Finish(l, reinterpret_cast<QRgb*>(image->scanLine(y)), image->width());
   return true;
+}
+
+// A JPEG strip or tile that the decoder can only decode from coefficients kept for the whole
+// of it may keep no more than a result of resultBytes allows beside it.
+CodecError CheckJpegStriles(TIFF* tif, const QByteArray& bytes, qint64 resultBytes) {
+  uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  if (compression != COMPRESSION_JPEG) return CodecError::None;
+  const uint32_t count = TIFFIsTiled(tif) ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t at = TIFFGetStrileOffset(tif, i), size = TIFFGetStrileByteCount(tif, i);
+    if (at > uint64_t(bytes.size()) || size > uint64_t(bytes.size()) - at) return CodecError::Truncated;
+    const qint64 buffered =
+        JpegBufferedBytes(QByteArray::fromRawData(bytes.constData() + at, qsizetype(size)));
+    if (buffered < 0) return CodecError::Corrupt;
+    if (!JpegBufferFits(buffered, resultBytes)) return CodecError::TooLarge;
+  }
+  return CodecError::None;
 }
 
 // libtiff's RGBA reader, straight into the result: its pixels are premultiplied.
 bool ReadRgba(TIFF* tif, QImage* image) {
   const tmsize_t resultBytes = tmsize_t(image->sizeInBytes());
+  // With a plane a sample it holds a strip or tile of each of up to four planes at once.
+  uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  const tmsize_t planes = planar == PLANARCONFIG_SEPARATE && samples > 1 ? 4 : 1;
   const tmsize_t chunk = TIFFIsTiled(tif) ? TIFFTileSize(tif) : TIFFStripSize(tif);
-  if (chunk <= 0 || chunk > resultBytes) return false;
+  if (chunk <= 0 || chunk > resultBytes / planes) return false;
   auto* raster = reinterpret_cast<uint32_t*>(image->bits());
   if (!TIFFReadRGBAImageOriented(tif, uint32_t(image->width()), uint32_t(image->height()), raster,
                                  ORIENTATION_TOPLEFT, 1))
@@ -193,6 +266,9 @@ ReadResult DecodeTiff(const QByteArray& bytes) {
   QImage image(int(width), int(height), QImage::Format_RGB32);
   if (image.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("TIFF too large to hold"));
 
+  if (CodecError e = CheckJpegStriles(tif.get(), bytes, image.sizeInBytes()); e != CodecError::None)
+    return Failure(e, e == CodecError::TooLarge ? QStringLiteral("TIFF needs too much memory to decode")
+                                                : QStringLiteral("TIFF: JPEG data cannot be read"));
   RowLayout layout;
   const bool ok = RowReadable(tif.get(), &layout) ? ReadRows(tif.get(), layout, &image) : ReadRgba(tif.get(), &image);
   if (!ok) {

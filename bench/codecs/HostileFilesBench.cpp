@@ -1,5 +1,5 @@
 // What hostile pictures cost the reader: the time to refuse a JPEG of 10,000 scans, and the
-// peak memory of reading small files that claim 8192 x 8192 pictures, against the size of
+// peak memory of reading small files that claim pictures of up to 8192 x 8192, against the size of
 // the result (counters peak_MB and result_MB; the bound is 2.5 times the result).
 #include <benchmark/benchmark.h>
 
@@ -36,6 +36,18 @@ BENCHMARK_CAPTURE(PeakMemory, tiff_16_bit_rgba_one_strip, Tiff16)->Iterations(1)
 BENCHMARK_CAPTURE(PeakMemory, bmp_rle8, RleBmp)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, gif_one_pixel, GifOnePixelOnLargeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, gif_data_ends, GifThatEnds)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Layouts that libtiff's and libjpeg's own buffers once made costly: samples in planes of
+// their own and JPEG-compressed CMYK (baseline and progressive) at 8192 x 4096, a
+// progressive colour JPEG sampled 4:4:4.
+BENCHMARK_CAPTURE(PeakMemory, tiff_16_bit_rgba_planar, +[](int side) { return PlanarTiff16(side, side / 2); })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, tiff_jpeg_cmyk, +[](int side) { return JpegCmykTiff(side, side / 2); })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, tiff_progressive_jpeg_cmyk,
+                  +[](int side) { return ProgressiveJpegCmykTiff(side, side / 2); })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, jpeg_progressive_444, +[](int side) { return JpegOfManyScans(side, 2, 3); })
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

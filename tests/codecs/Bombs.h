@@ -136,6 +136,8 @@ inline TIFF* OpenTiff(detail::TiffSink* sink, const TiffLayout& l) {
   TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, uint16_t(l.photometric));
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, uint16_t(l.planar));
   TIFFSetField(tif, TIFFTAG_COMPRESSION, uint16_t(l.compression));
+  if (l.compression == COMPRESSION_JPEG && l.photometric == PHOTOMETRIC_YCBCR)
+    TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);  // given RGB, stored as YCbCr
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(l.rowsPerStrip > 0 ? l.rowsPerStrip : l.height));
   if (l.extra >= 0) {
     const uint16_t kind = uint16_t(l.extra);

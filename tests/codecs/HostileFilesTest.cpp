@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "Bombs.h"
@@ -161,20 +162,35 @@ TEST(HostileFiles, TiffLayoutsReadTheirColours) {
       }
   }
 
-  // Blocks of cyan, magenta, yellow and half black, JPEG-compressed.
-  const int kInks[4][4] = {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 128}};
+  // JPEG-compressed blocks of 16 x 16 (a whole block of chroma at 4:2:0): cyan, magenta,
+  // yellow and half black in CMYK; red, green, blue and grey in YCbCr, given as RGB. Next to
+  // a border the upsampled chroma blends the neighbours, so the inner pixels are checked.
   const QRgb kSeen[4] = {qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(127, 127, 127)};
-  TiffLayout cmyk{16, 16, 8, 4, PHOTOMETRIC_SEPARATED, PLANARCONFIG_CONTIG, COMPRESSION_JPEG};
-  cmyk.rowsPerStrip = 8;
-  const ReadResult r = ReadPicture(WriteTiff(cmyk, [&](int x, int y, int s) { return kInks[x / 8 + 2 * (y / 8)][s]; }));
-  ASSERT_TRUE(r.ok()) << r.message.toStdString();
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const QRgb p = r.image.pixel(x, y), want = kSeen[x / 8 + 2 * (y / 8)];
-      EXPECT_LE(std::max({std::abs(qRed(p) - qRed(want)), std::abs(qGreen(p) - qGreen(want)),
-                          std::abs(qBlue(p) - qBlue(want))}), 3)
-          << "at " << x << "," << y << ": " << std::hex << p;
-    }
+  const int kInks[4][4] = {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 128}};
+  const QRgb kRgb[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(127, 127, 127)};
+  struct Jpeg { const char* what; int photometric, samples; std::function<int(int, int)> sample; const QRgb* seen; } jpegs[] = {
+      {"CMYK", PHOTOMETRIC_SEPARATED, 4, [&](int block, int s) { return kInks[block][s]; }, kSeen},
+      {"YCbCr", PHOTOMETRIC_YCBCR, 3,
+       [&](int block, int s) { return s == 0 ? qRed(kRgb[block]) : s == 1 ? qGreen(kRgb[block]) : qBlue(kRgb[block]); },
+       kRgb},
+  };
+  for (const Jpeg& j : jpegs) {
+    SCOPED_TRACE(j.what);
+    TiffLayout l{32, 32, 8, j.samples, j.photometric, PLANARCONFIG_CONTIG, COMPRESSION_JPEG};
+    l.rowsPerStrip = 16;
+    const ReadResult r =
+        ReadPicture(WriteTiff(l, [&](int x, int y, int s) { return j.sample(x / 16 + 2 * (y / 16), s); }));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    ASSERT_EQ(r.image.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        if (x % 16 < 2 || x % 16 > 13 || y % 16 < 2 || y % 16 > 13) continue;
+        const QRgb p = r.image.pixel(x, y), want = j.seen[x / 16 + 2 * (y / 16)];
+        EXPECT_LE(std::max({std::abs(qRed(p) - qRed(want)), std::abs(qGreen(p) - qGreen(want)),
+                            std::abs(qBlue(p) - qBlue(want))}), 3)
+            << "at " << x << "," << y << ": " << std::hex << p;
+      }
+  }
 }
 
 // Absolute runs of odd length are padded to a word; delta escapes, line ends and the end

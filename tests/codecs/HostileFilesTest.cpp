@@ -71,7 +71,9 @@ TEST(HostileFiles, AJpegWhoseScansNeedTooMuchMemoryIsRefused) {
   struct Case { int width, height, scans, components, firstSampling; bool refused; } cases[] = {
       {8192, 8192, 2, 4, 0x11, true},    // CMYK, 8 bytes a pixel of coefficients
       {8192, 8192, 2, 3, 0x11, true},    // colour at full sampling, 6 bytes a pixel: 1.5 results
-      {4096, 4096, 2, 3, 0x11, true},
+      {6000, 4000, 2, 3, 0x11, false},   // a photo at full colour sampling: within the allowance
+      {5997, 3999, 2, 3, 0x11, false},   // the same with sides that are not whole blocks
+      {7000, 6000, 2, 3, 0x11, true},    // 240 MB of coefficients: past it
       {8192, 8192, 1, 4, 0x11, true},    // progressive in a single scan: kept all the same
       {2048, 2048, 2, 4, 0x11, false},   // small enough not to matter
       {6000, 4000, 2, 3, 0x22, false},   // a camera's 4:2:0, 3 bytes a pixel
@@ -100,7 +102,7 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
       {"16-bit RGBA TIFF in planes", PlanarTiff16(kSide, kSide), true},
       {"JPEG-compressed CMYK TIFF", JpegCmykTiff(kSide, kSide), true},
       {"CMYK TIFF of one progressive JPEG strip", ProgressiveJpegCmykTiff(kSide, kSide), false},
-      {"progressive 4:4:4 colour JPEG", ProgressiveJpeg(kSide, kSide, 2, 3), false},
+      {"progressive 4:4:4 colour JPEG of 8192 x 8192", ProgressiveJpeg(2 * kSide, 2 * kSide, 2, 3), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

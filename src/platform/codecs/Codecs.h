@@ -43,6 +43,11 @@ inline constexpr int kMaxJpegScans = 100;
 // this many bytes, one and a half times the result's size or more is refused: with the
 // decoder's rows beside them, that would take the read past two and a half results.
 inline constexpr qint64 kJpegCoefficientSlack = qint64(64) * 1024 * 1024;
+// One and a half results (colour at full sampling) is let through up to this many
+// bytes, so that a camera-sized photo saved at 4:4:4 opens (6000 x 4000 keeps 144 MB), at
+// the cost of the decoder's rows above two and a half results; a small file claiming
+// 8192 x 8192 of such a frame is still refused.
+inline constexpr qint64 kJpegFullSamplingAllowance = qint64(160) * 1024 * 1024;
 
 struct ReadResult {
   QImage image;  // Format_RGB32 on success, null otherwise

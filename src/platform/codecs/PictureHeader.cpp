@@ -345,7 +345,10 @@ Outcome CompleteTiff(const Bytes& b) {
 }  // namespace
 
 bool JpegBufferFits(qint64 bufferedBytes, qint64 resultBytes) {
-  return bufferedBytes <= kJpegCoefficientSlack || bufferedBytes * 2 < resultBytes * 3;
+  if (bufferedBytes <= kJpegCoefficientSlack || bufferedBytes * 2 < resultBytes * 3) return true;
+  // Full colour sampling: one and a half results, a little more where the sides are not
+  // whole blocks.
+  return bufferedBytes * 64 <= resultBytes * 99 && bufferedBytes <= kJpegFullSamplingAllowance;
 }
 
 qint64 JpegBufferedBytes(const QByteArray& stream) {

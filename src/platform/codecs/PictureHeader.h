@@ -25,7 +25,8 @@ qint64 JpegBufferedBytes(const QByteArray& stream);
 
 // Whether a decoder may keep that many bytes of coefficients beside a result of
 // resultBytes: within kJpegCoefficientSlack, or less than one and a half times the result,
-// so that the two together stay within two and a half times the result.
+// so that the two together stay within two and a half times the result; exactly one and a
+// half times within kJpegFullSamplingAllowance.
 bool JpegBufferFits(qint64 bufferedBytes, qint64 resultBytes);
 
 // ZeroSize or TooLarge (with message) for a size outside the limits, else None.

@@ -81,6 +81,25 @@ TEST_F(Spread, AMessageBoxAndItsButtonsBeforeTheOwnerHearsOfTheActivation) {
   }
 }
 
+// A dialog of the skinned window closes and goes; a box without an owner of its own opens at
+// once, before the window system has given the skinned window activation back. Activation went
+// back to the dialog's owner as the dialog closed, so the box takes it from a skinned window.
+TEST_F(Spread, ABoxOpenedAsADialogOfTheSkinnedWindowCloses) {
+  {
+    QDialog dialog(owner.get());
+    dialog.resize(100, 60);
+    dialog.show();
+    Activate(&dialog);
+    ASSERT_TRUE(Skinned(&dialog));
+    dialog.hide();
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
+  box.show();
+  Activate(&box);
+  EXPECT_TRUE(Skinned(&box));
+  for (QPushButton* b : box.findChildren<QPushButton*>()) EXPECT_TRUE(Skinned(b)) << b->text().toStdString();
+}
+
 TEST_F(Spread, AColourDialogWithEveryWindowBelowIt) {
   ActivationProbe probe(owner.get());
   QColorDialog dialog(owner.get());

@@ -68,10 +68,7 @@ class ApplicationWatch final : public QObject {
         if (QWidget* now = QApplication::activeWindow(); now && now != w) moved(now);
         break;
       case QEvent::Hide:
-        // The active window goes: activation is back with its owner at once, as the original
-        // platform gives it, whenever the window system tells. The next window to take
-        // activation (a message box opened as a dialog closes) takes it from the owner.
-        if (w == last_ && w->parentWidget()) last_ = w->parentWidget()->window();
+        if (w == last_ && w->parentWidget()) returned(w, w->parentWidget()->window());
         break;
       default: SkinLayer::instance().windowShown(w); break;
     }
@@ -79,6 +76,16 @@ class ApplicationWatch final : public QObject {
   }
 
  private:
+  // The active window goes: activation is back with its owner at once, as the original
+  // platform gives it, whenever the window system tells. The next window to take activation
+  // (a message box opened as a dialog closes) takes it from the owner. A skinned window going
+  // passes the skin on to its owner; one going without it takes none.
+  void returned(QWidget* gone, QWidget* owner) {
+    last_ = owner;
+    SkinLayer& layer = SkinLayer::instance();
+    if (layer.isSkinned(gone)) layer.activationChanged(gone, owner);
+  }
+
   void moved(QWidget* now) {
     QWidget* previous = last_;
     if (previous == now) return;

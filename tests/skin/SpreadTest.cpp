@@ -100,6 +100,28 @@ TEST_F(Spread, ABoxOpenedAsADialogOfTheSkinnedWindowCloses) {
   for (QPushButton* b : box.findChildren<QPushButton*>()) EXPECT_TRUE(Skinned(b)) << b->text().toStdString();
 }
 
+// A dialog of a plain form takes the skin while it is active and closes: the form takes
+// activation back from it, and the skin with it.
+TEST_F(Spread, AFormTakingActivationBackFromItsSkinnedDialog) {
+  QWidget plain;
+  plain.resize(100, 60);
+  plain.show();
+  Activate(&plain);
+  QDialog form;
+  form.resize(100, 60);
+  form.show();
+  Activate(&form);
+  QDialog dialog(&form);
+  dialog.resize(80, 40);
+  dialog.show();
+  Activate(&dialog);
+  ASSERT_EQ(SkinWindow(&dialog), 1);
+  ASSERT_FALSE(Skinned(&form));
+  dialog.hide();
+  Activate(&form);
+  EXPECT_TRUE(Skinned(&form));
+}
+
 TEST_F(Spread, AColourDialogWithEveryWindowBelowIt) {
   ActivationProbe probe(owner.get());
   QColorDialog dialog(owner.get());

@@ -1,9 +1,9 @@
 // The paste and texture dialog as a user meets it: a picture clicked in its list, the frame
 // scaled and moved with the sliders, the mask swatch, Preview over the layer, Cancel and OK.
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "DecorE2e.h"
 #include "XWindowState.h"

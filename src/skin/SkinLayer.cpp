@@ -55,7 +55,8 @@ class ApplicationWatch final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Show)
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate &&
+        type != QEvent::Show && type != QEvent::Hide)
       return false;
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
@@ -66,12 +67,25 @@ class ApplicationWatch final : public QObject {
         // Qt may tell the window losing activation before the one gaining it.
         if (QWidget* now = QApplication::activeWindow(); now && now != w) moved(now);
         break;
+      case QEvent::Hide:
+        if (w == last_ && w->parentWidget()) returned(w, w->parentWidget()->window());
+        break;
       default: SkinLayer::instance().windowShown(w); break;
     }
     return false;
   }
 
  private:
+  // The active window goes: activation is back with its owner at once, as the original
+  // platform gives it, whenever the window system tells. The next window to take activation
+  // (a message box opened as a dialog closes) takes it from the owner. A skinned window going
+  // passes the skin on to its owner; one going without it takes none.
+  void returned(QWidget* gone, QWidget* owner) {
+    last_ = owner;
+    SkinLayer& layer = SkinLayer::instance();
+    if (layer.isSkinned(gone)) layer.activationChanged(gone, owner);
+  }
+
   void moved(QWidget* now) {
     QWidget* previous = last_;
     if (previous == now) return;

@@ -1,8 +1,12 @@
 // The paste and texture dialog as a user meets it: a picture clicked in its list, the frame
 // scaled and moved with the sliders, the mask swatch, Preview over the layer, Cancel and OK.
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QFile>
+#include <QMessageBox>
 
 #include "DecorE2e.h"
+#include "XWindowState.h"
 #include "decor/CDC8.h"
 
 namespace {
@@ -90,6 +94,60 @@ TEST_F(ProgramTest, TextureDialogTilesTheLayer) {
   EXPECT_FALSE(Same(tiled, original));
   EXPECT_GT(qGreen(tiled.pixel(20, 20)), qGreen(original.pixel(20, 20)));
   EXPECT_GT(qGreen(tiled.pixel(820, 540)), qGreen(original.pixel(820, 540)));
+}
+
+// A picture the dialog cannot read comes first in the texture folder. The box that says so
+// belongs to the dialog: the window manager keeps it over the dialog, where it shows, and gives
+// the keyboard back to the dialog when it is answered; the dialog is in front then, its buttons
+// taking clicks (Cancel closes it).
+TEST_F(ProgramTest, TheBoxAboutAnUnreadableTextureBelongsToTheTextureDialog) {
+  e2e::StartWithBands();
+  SavePicture("\\纹理图片", "b.bmp", Stamp(40, qRgb(0, 160, 0)));
+  {
+    const QString dir = tw::app::JoinFolder(tw::app::Shared().AppPath, QStringLiteral("\\纹理图片"));
+    QFile broken(dir + QStringLiteral("/a.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not a picture");
+  }
+  CDC8& d = tw::decor::Cdc8();
+  QString prompt;
+  bool keptOverDialog = false, placedOverDialog = false, shownWhole = false;
+  // The box opens as the dialog shows, before the dialog's own loop runs.
+  const auto box = e2e::When(
+      [] {
+        auto* b = qobject_cast<QMessageBox*>(e2e::ShownModal());
+        return b && b->isActiveWindow();
+      },
+      [&] {
+        auto* b = qobject_cast<QMessageBox*>(e2e::ShownModal());
+        e2e::Settle(150);
+        prompt = b->text();
+        keptOverDialog = e2e::x::TransientFor(b->winId()) == d.window()->winId();
+        placedOverDialog = d.window()->frameGeometry().contains(b->frameGeometry().center());
+        shownWhole = e2e::ShareShown(b) > 0.99;
+        QAbstractButton* ok = b->buttons().value(0);
+        e2e::Click(ok, e2e::Centre(ok));
+      });
+  bool keyboardBack = false;
+  double okShown = 0, cancelShown = 0;
+  e2e::DriveWhenShown(d, [&] {
+    keyboardBack = e2e::WaitFor([&] { return d.window()->isActiveWindow(); });
+    e2e::Settle(200);
+    okShown = e2e::ShareShown(d.Command1.widget());
+    cancelShown = e2e::ShareShown(d.Command2.widget());
+    ClickButton(d.Command2);
+    e2e::WaitFor([&] { return !d.visible(); });
+  });
+  e2e::ClickMenu(QStringLiteral("背景"), QStringLiteral("添加纹理"));
+  ASSERT_TRUE(e2e::WaitDone(box));
+  EXPECT_EQ(prompt, QStringLiteral("Invalid picture..."));
+  EXPECT_TRUE(keptOverDialog);
+  EXPECT_TRUE(placedOverDialog);
+  EXPECT_TRUE(shownWhole);
+  EXPECT_TRUE(keyboardBack);
+  EXPECT_GT(okShown, 0.99) << "the dialog's buttons are in front";
+  EXPECT_GT(cancelShown, 0.99);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !d.visible(); })) << "Cancel took the click";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include "DecorE2e.h"
+#include "XWindowState.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "decor/CDC5.h"
@@ -159,6 +161,57 @@ TEST_F(ProgramTest, ASkinnedSaveDialogTakesATypedNameAndReturn) {
   EXPECT_TRUE(dialogSkinned);
   EXPECT_TRUE(saveWasDisabled);
   EXPECT_TRUE(saveCameAlive);
+}
+
+// A save that fails after the skinned designer's save dialog has closed: the box that says so
+// belongs to the designer and wears the skin like every box over a skinned window, and takes a
+// click.
+TEST_F(ProgramTest, TheBoxAfterAFailedSaveInTheSkinnedDesignerIsSkinned) {
+  OpenRosettesFromTheDesigner();
+  tw::patterns::Form2& designer = tw::patterns::PatternForm();
+  ASSERT_TRUE(e2e::WaitFor([&] { return Skinned(designer.window()); }));
+  // No file can be made in a folder that is a file, whoever the user is.
+  const QString file = folder.path() + QStringLiteral("/plain");
+  {
+    QFile plain(file);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  }
+  const QString path = file + QStringLiteral("/cell.bmp");
+  bool saved = false;
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog* dialog) {
+    e2e::Type(path);
+    QPushButton* save = nullptr;
+    for (QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>())
+      if (!save) save = qobject_cast<QPushButton*>(buttons->buttons().value(0));
+    if (!save) return;
+    e2e::Settle(100);
+    e2e::Click(save, QPoint(save->width() / 2, save->height() / 2));
+    saved = true;
+  });
+  bool overDesigner = false, boxSkinned = false, buttonsSkinned = false;
+  const auto box = e2e::When(
+      [&] {
+        auto* b = qobject_cast<QMessageBox*>(e2e::ShownModal());
+        return saved && b && b->isActiveWindow();
+      },
+      [&] {
+        auto* b = qobject_cast<QMessageBox*>(e2e::ShownModal());
+        e2e::Settle(100);
+        overDesigner = e2e::x::TransientFor(b->winId()) == designer.window()->winId();
+        boxSkinned = Skinned(b);
+        const QList<QPushButton*> buttons = b->findChildren<QPushButton*>();
+        buttonsSkinned = !buttons.isEmpty();
+        for (QPushButton* button : buttons) buttonsSkinned = buttonsSkinned && Skinned(button);
+        QAbstractButton* ok = b->buttons().value(0);
+        e2e::Click(ok, QPoint(ok->width() / 2, ok->height() / 2));
+      });
+  e2e::ClickButton(designer.Command2);
+  ASSERT_TRUE(e2e::WaitDone(box));
+  EXPECT_TRUE(e2e::WaitFor([] { return !QApplication::activeModalWidget(); })) << "the click answered it";
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_TRUE(overDesigner);
+  EXPECT_TRUE(boxSkinned);
+  EXPECT_TRUE(buttonsSkinned);
 }
 
 // A skinned button that is enabled or disabled after a fade has run its course shows its new

@@ -35,6 +35,13 @@ std::string WindowTitle(unsigned long window) {
   return title;
 }
 
+unsigned long TransientFor(unsigned long window) {
+  Display* dpy = Connection();
+  Window owner = None;
+  if (!dpy || !XGetTransientForHint(dpy, Window(window), &owner)) return 0;
+  return owner;
+}
+
 bool Viewable(unsigned long window) {
   Display* dpy = Connection();
   XWindowAttributes a;

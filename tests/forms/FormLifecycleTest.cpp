@@ -2,7 +2,10 @@
 // QueryUnload, geometry in twips.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ScrollBar.h"
+#include "platform/services/MessageBox.h"
 
 using namespace tw::forms;
 
@@ -51,6 +55,16 @@ class Probe : public Form {
     Command1.onClick = [this] { Hide(); };
   }
 };
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -130,6 +144,44 @@ TEST(FormLifecycle, ModalShowWaitsUntilHiddenThenReactivatesTheCaller) {
   EXPECT_EQ(dialog.activates, 1);
   EXPECT_EQ(owner.activates, 2);  // raised when the modal form closed
   EXPECT_EQ(Form::activeForm(), &owner);
+}
+
+// A message box raised as a modal form shows (from its Activate) belongs to that form, though
+// the window system still has the caller's window active; once the form is gone, the next box
+// belongs to the caller again.
+TEST(FormLifecycle, AMessageBoxBelongsToTheFormJustActivated) {
+  Probe owner, dialog;
+  owner.Show();
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == owner.window(); }));
+  QWidget* boxOwner = nullptr;
+  QWidget* activeThen = nullptr;
+  auto answerNextBox = [&] {
+    boxOwner = nullptr;
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer->stop();
+      timer->deleteLater();
+      boxOwner = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer->start();
+  };
+  dialog.onActivate = [&] {
+    activeThen = QApplication::activeWindow();
+    answerNextBox();
+    tw::services::MsgBox(QStringLiteral("Invalid picture..."), tw::services::vbCritical);
+    QTimer::singleShot(0, [&] { dialog.Command1.userClick(); });
+  };
+  dialog.Show(kModal);
+  EXPECT_EQ(activeThen, owner.window()) << "the window system has not activated the dialog yet";
+  EXPECT_EQ(boxOwner, dialog.window());
+  answerNextBox();
+  tw::services::MsgBox(QStringLiteral("x"));
+  EXPECT_EQ(boxOwner, owner.window());
+  owner.Hide();
 }
 
 // What the window itself is, not what the form says of it: application-modal only while

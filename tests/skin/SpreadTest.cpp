@@ -81,6 +81,47 @@ TEST_F(Spread, AMessageBoxAndItsButtonsBeforeTheOwnerHearsOfTheActivation) {
   }
 }
 
+// A dialog of the skinned window closes and goes; a box without an owner of its own opens at
+// once, before the window system has given the skinned window activation back. Activation went
+// back to the dialog's owner as the dialog closed, so the box takes it from a skinned window.
+TEST_F(Spread, ABoxOpenedAsADialogOfTheSkinnedWindowCloses) {
+  {
+    QDialog dialog(owner.get());
+    dialog.resize(100, 60);
+    dialog.show();
+    Activate(&dialog);
+    ASSERT_TRUE(Skinned(&dialog));
+    dialog.hide();
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok);
+  box.show();
+  Activate(&box);
+  EXPECT_TRUE(Skinned(&box));
+  for (QPushButton* b : box.findChildren<QPushButton*>()) EXPECT_TRUE(Skinned(b)) << b->text().toStdString();
+}
+
+// A dialog of a plain form takes the skin while it is active and closes: the form takes
+// activation back from it, and the skin with it.
+TEST_F(Spread, AFormTakingActivationBackFromItsSkinnedDialog) {
+  QWidget plain;
+  plain.resize(100, 60);
+  plain.show();
+  Activate(&plain);
+  QDialog form;
+  form.resize(100, 60);
+  form.show();
+  Activate(&form);
+  QDialog dialog(&form);
+  dialog.resize(80, 40);
+  dialog.show();
+  Activate(&dialog);
+  ASSERT_EQ(SkinWindow(&dialog), 1);
+  ASSERT_FALSE(Skinned(&form));
+  dialog.hide();
+  Activate(&form);
+  EXPECT_TRUE(Skinned(&form));
+}
+
 TEST_F(Spread, AColourDialogWithEveryWindowBelowIt) {
   ActivationProbe probe(owner.get());
   QColorDialog dialog(owner.get());

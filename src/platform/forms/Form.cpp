@@ -18,6 +18,7 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Menu.h"
 #include "platform/raster/FaceNames.h"
+#include "platform/services/DialogOwner.h"
 
 namespace tw::forms {
 namespace {
@@ -250,6 +251,8 @@ void Form::setVisible(bool v) {
 }
 
 void Form::activate() {
+  // Message boxes and common dialogs opened from now on belong to this form.
+  services::NoteActiveForm(window_);
   if (g_active == this) return;
   Form* old = g_active;
   g_active = this;

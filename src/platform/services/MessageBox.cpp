@@ -1,11 +1,11 @@
 #include "platform/services/MessageBox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
 #include <vector>
 
+#include "platform/services/DialogOwner.h"
 #include "platform/services/Services.h"
 
 namespace tw::services {
@@ -50,8 +50,7 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   QString text = request.prompt;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-  QMessageBox box(IconFor(request.style), title, text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(IconFor(request.style), title, text, QMessageBox::NoButton, DialogOwner());
   box.setTextFormat(Qt::PlainText);
   const ButtonSet set = ButtonsFor(request.style);
   std::vector<std::pair<QAbstractButton*, int>> made;

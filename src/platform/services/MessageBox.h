@@ -56,7 +56,7 @@ class MessageBoxService {
   virtual int Show(const MessageBoxRequest& request) = 0;
 };
 
-// The real boxes: QMessageBox, parented to the active window, Chinese standard buttons
+// The real boxes: QMessageBox, owned by the window DialogOwner gives, Chinese standard buttons
 // once InstallChineseTranslation has run.
 class QtMessageBoxes final : public MessageBoxService {
  public:

@@ -1,6 +1,5 @@
 #include "platform/services/QtDialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +8,7 @@
 #include <functional>
 
 #include "platform/services/DialogFlags.h"
+#include "platform/services/DialogOwner.h"
 #include "platform/services/FileFilter.h"
 #include "platform/services/VbColor.h"
 
@@ -39,7 +39,7 @@ FileDialogAnswer QtDialogs::ShowFile(const FileDialogRequest& request) {
   const bool overwritePrompt = save && (request.flags & cdlOFNOverwritePrompt) != 0;
   const std::vector<FileFilterEntry> entries = ParseFilter(request.filter);
 
-  FileDialog dialog(QApplication::activeWindow());
+  FileDialog dialog(DialogOwner());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setWindowTitle(!request.title.isEmpty() ? request.title
@@ -100,7 +100,7 @@ FileDialogAnswer QtDialogs::ShowFile(const FileDialogRequest& request) {
 
 ColorDialogAnswer QtDialogs::ShowColor(const ColorDialogRequest& request) {
   const QColor start = (request.flags & cdlCCRGBInit) ? ToQColor(request.color) : QColor(Qt::black);
-  QColorDialog dialog(start, QApplication::activeWindow());
+  QColorDialog dialog(start, DialogOwner());
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   if (dialog.exec() != QDialog::Accepted) return {false, request.color};
   return {true, FromQColor(dialog.currentColor())};
@@ -113,7 +113,7 @@ FontDialogAnswer QtDialogs::ShowFont(const FontDialogRequest& request) {
   start.setItalic(request.font.italic);
   start.setUnderline(request.font.underline);
   start.setStrikeOut(request.font.strikethru);
-  QFontDialog dialog(start, QApplication::activeWindow());
+  QFontDialog dialog(start, DialogOwner());
   QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (request.flags & cdlCFTTOnly) options |= QFontDialog::ScalableFonts;
   dialog.setOptions(options);

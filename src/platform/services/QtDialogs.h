@@ -1,5 +1,6 @@
 #pragma once
-// The real common dialogs: Qt's own (non-native) file, colour and font dialogs.
+// The real common dialogs: Qt's own (non-native) file, colour and font dialogs, owned by the
+// window DialogOwner gives.
 #include "platform/services/DialogService.h"
 
 namespace tw::services {

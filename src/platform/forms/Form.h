@@ -136,6 +136,10 @@ class Form : public Container, public Surface {
   void setMinButton(bool on);
   bool maxButton() const;
   void setMaxButton(bool on);
+  // Whether the user may move the window (True as designed). False asks the window manager not
+  // to offer moving it; the program still places it with Left, Top and Move.
+  bool moveable() const;
+  void setMoveable(bool on);
 
   // The toolkit's active form (the last one activated), or null.
   static Form* activeForm();
@@ -206,6 +210,7 @@ class Form : public Container, public Surface {
   void destroyWindow();
   void applyWindowGeometry();
   Qt::WindowFlags windowFlagsFor(bool kept) const;
+  bool sizableBorder() const;
   QPoint windowPixelPlace() const;
   void windowMoved(QPoint frame);
   void applyWindowFlags();
@@ -253,6 +258,7 @@ class Form : public Container, public Surface {
   bool controlBox_ = true;
   bool minButton_ = true;
   bool maxButton_ = true;
+  bool moveable_ = true;
 };
 
 // Yields to pending events (the toolkit's DoEvents); returns the number of forms shown.

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev
-  fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev)
+  fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

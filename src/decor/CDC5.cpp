@@ -108,6 +108,7 @@ CDC5::CDC5() : Form(QStringLiteral("CDC5")) {}
 
 void CDC5::Design() {
   ApplyDecorDialogLook(*this);
+  setMoveable(false);
   DesignPages();
   for (const SliderRow<CDC5>& row : Sliders()) {
     const int n = int(&row - Sliders().data()) + 1;

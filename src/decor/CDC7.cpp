@@ -45,6 +45,7 @@ std::span<const SliderRow<CDC7>> CDC7::Sliders() { return kRows; }
 
 void CDC7::Design() {
   ApplyDecorDialogLook(*this);
+  setMoveable(false);
   forms::StdFont captionFont;
   captionFont.bold = true;
   captionFont.size = 12.0f;

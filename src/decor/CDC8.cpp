@@ -48,6 +48,7 @@ std::span<const SliderRow<CDC8>> CDC8::Sliders() { return kRows; }
 void CDC8::Design() {
   setCaption(QStringLiteral("帖图"));
   ApplyDecorDialogLook(*this);
+  setMoveable(false);
   File1.Move(8, 8, 226, 190);
   Image1.setStretch(true);
   Image1.Move(246, 36, 130, 130);

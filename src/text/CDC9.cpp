@@ -37,6 +37,7 @@ void CDC9::Design() {
   setMinButton(false);
   setMaxButton(false);
   setShowInTaskbar(false);
+  setMoveable(false);
   setBackColor(0x745005);
   setAutoRedraw(true);
   Move(0, 0, 6180, 6300);

@@ -155,6 +155,13 @@ TEST_F(DecorTest, CirclesPage) {
   EXPECT_EQ(ColourAt(img, 125, 60), kRed);
   EXPECT_EQ(ColourAt(img, 124, 60), kWhite);
   EXPECT_EQ(ColourAt(img, 175, 60), kRed);
+  // "数量" 1: the first circle alone.
+  d.HScroll17.setValue(1);
+  d.Command3_Click();
+  img = LayerImage();
+  EXPECT_EQ(ColourAt(img, 125, 60), kRed);
+  EXPECT_EQ(ColourAt(img, 175, 60), kWhite);
+  d.HScroll17.setValue(10);
   // "椭圆" 5 with "方向": each radius as a wide ellipse and its quarter-turned twin.
   d.HScroll19.setValue(5);
   d.Check2.setValue(1);

@@ -158,9 +158,10 @@ TEST_F(PatternTest, RosetteSizesOutsideTheirRangeAreRefused) {
   }
 }
 
-// The automatic modes: 自动图1 / 自动图2 switch the timers; each tick gives the canvas a new
-// colour (0 … 235), the lines one of 0 … 135, draws the rosette into the cell and the effect
-// picture. Ticks go on while the designer's close hides the form, loading the designer hidden.
+// The automatic modes: 自动图1 / 自动图2 switch the timers and 停止自动 stops either; each tick
+// gives the canvas a new colour (0 … 235), the lines one of 0 … 135, draws the rosette into the
+// cell and the effect picture. Ticks go on while the designer's close hides the form, loading the
+// designer hidden.
 TEST_F(PatternTest, AutomaticModeTicksAlsoWhileHidden) {
   tw::patterns::Form2& d = Designer();
   Form15& r = Rosettes(d);
@@ -187,6 +188,11 @@ TEST_F(PatternTest, AutomaticModeTicksAlsoWhileHidden) {
   EXPECT_TRUE(d.isLoaded());
   EXPECT_FALSE(d.visible());
   EXPECT_EQ(d.Picture1.picture().size(), QSize(145, 145));
+  r.Command6.userClick();
+  EXPECT_FALSE(r.Timer1.enabled());
+  EXPECT_FALSE(r.Timer2.enabled());
+  // "停止自动" stops the first automatic mode as well.
+  r.Command4.userClick();
   r.Command6.userClick();
   EXPECT_FALSE(r.Timer1.enabled());
   EXPECT_FALSE(r.Timer2.enabled());

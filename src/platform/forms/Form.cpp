@@ -17,6 +17,8 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/MotifHints.h"
+#include "platform/forms/X11WindowFunctions.h"
 #include "platform/raster/FaceNames.h"
 #include "platform/services/DialogOwner.h"
 
@@ -128,7 +130,7 @@ void Form::resetForm() {
   maximisedClient_ = QSize();
   keyPreview_ = false;
   enabled_ = true;
-  showInTaskbar_ = controlBox_ = minButton_ = maxButton_ = true;
+  showInTaskbar_ = controlBox_ = minButton_ = maxButton_ = moveable_ = true;
 }
 
 // ------------------------------------------------------------------ life cycle
@@ -371,9 +373,16 @@ Qt::WindowFlags Form::windowFlagsFor(bool kept) const {
   return f;
 }
 
+bool Form::sizableBorder() const {
+  return borderStyle_ == kBorderSizable || borderStyle_ == kBorderSizableToolWindow;
+}
+
 void Form::applyWindowFlags() {
   if (!window_) return;
   const Qt::WindowFlags f = windowFlagsFor(window_->parentWidget() != nullptr);
+  // A window the user may not move offers the window manager's other functions only.
+  HoldWindowFunctions(window_, moveable_ ? std::nullopt
+                                         : std::optional(MotifFunctions(f, sizableBorder(), false)));
   if (f == window_->windowFlags()) return;
   const bool shown = window_->isVisible();
   window_->setWindowFlags(f);
@@ -409,7 +418,7 @@ void Form::applyWindowGeometry() {
   const QSize size(std::max(cw, 1), std::max(ch + mh, 1));
   if (!managed && windowState_ != kMinimized && size != appliedSize_) {
     // Only a sizable border lets the user change the size.
-    if (borderStyle_ == kBorderSizable || borderStyle_ == kBorderSizableToolWindow) {
+    if (sizableBorder()) {
       window_->setMinimumSize(1, 1);
       window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       window_->resize(size);
@@ -585,6 +594,8 @@ bool Form::minButton() const { touchForm(); return minButton_; }
 void Form::setMinButton(bool on) { touchForm(); minButton_ = on; applyWindowFlags(); }
 bool Form::maxButton() const { touchForm(); return maxButton_; }
 void Form::setMaxButton(bool on) { touchForm(); maxButton_ = on; applyWindowFlags(); }
+bool Form::moveable() const { touchForm(); return moveable_; }
+void Form::setMoveable(bool on) { touchForm(); moveable_ = on; applyWindowFlags(); }
 
 // ------------------------------------------------------------------ surface and container
 

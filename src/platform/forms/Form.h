@@ -34,6 +34,8 @@
 //   in front of its owner, a modal one in front of the form that was active.
 // - The user may resize a form with a sizable border, maximise, minimise and restore it with
 //   the window manager: the form takes the new size and state (and raises Resize).
+// - The user may move a form with the window manager unless its Moveable is False: the form
+//   takes the new place as its Left and Top.
 // - Form_Activate is raised by the toolkit on each showing that makes the form the active one
 //   and, after a modal form closes, on the form that was active before it; never by a message
 //   box or a common dialog closing. Form_Resize is raised at the first showing after a load and
@@ -136,6 +138,10 @@ class Form : public Container, public Surface {
   void setMinButton(bool on);
   bool maxButton() const;
   void setMaxButton(bool on);
+  // Whether the user may move the window (True unless the design says otherwise). False asks the
+  // window manager not to offer moving it; the program still places it with Left, Top and Move.
+  bool moveable() const;
+  void setMoveable(bool on);
 
   // The toolkit's active form (the last one activated), or null.
   static Form* activeForm();
@@ -206,6 +212,7 @@ class Form : public Container, public Surface {
   void destroyWindow();
   void applyWindowGeometry();
   Qt::WindowFlags windowFlagsFor(bool kept) const;
+  bool sizableBorder() const;
   QPoint windowPixelPlace() const;
   void windowMoved(QPoint frame);
   void applyWindowFlags();
@@ -253,6 +260,7 @@ class Form : public Container, public Surface {
   bool controlBox_ = true;
   bool minButton_ = true;
   bool maxButton_ = true;
+  bool moveable_ = true;
 };
 
 // Yields to pending events (the toolkit's DoEvents); returns the number of forms shown.

@@ -26,6 +26,15 @@ QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Removes the temporary file that holds `bytes`, as if something had taken it away.
+void RemoveTemporaryHolding(const QString& folder, const QByteArray& bytes) {
+  for (const QString& name : Entries(folder)) {
+    if (name.startsWith(QLatin1Char('.')) && ReadAll(folder + QLatin1Char('/') + name) == bytes) {
+      ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
+    }
+  }
+}
+
 // 9.6 KB of document-like text.
 QByteArray Document(char fill) {
   QByteArray b;
@@ -185,8 +194,7 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
     StagedFile sa(a), sb(b);
     ASSERT_TRUE(sa.write("newer a").ok());
     ASSERT_TRUE(sb.write("newer b").ok());
-    for (const QString& name : Entries(dir.path()))
-      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    RemoveTemporaryHolding(dir.path(), "newer b");
     const FileWriteResult r = Commit({&sa, &sb});
     EXPECT_FALSE(r.ok());
   }
@@ -199,8 +207,7 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
     StagedFile sc(c), sb(b);
     ASSERT_TRUE(sc.write("c").ok());
     ASSERT_TRUE(sb.write("b").ok());
-    for (const QString& name : Entries(dir.path()))
-      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    RemoveTemporaryHolding(dir.path(), "b");
     EXPECT_FALSE(Commit({&sc, &sb}).ok());
     EXPECT_FALSE(QFileInfo::exists(c));
   }
@@ -220,3 +227,52 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
   EXPECT_EQ(ReadAll(a), QByteArray("new a"));
   EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
 }
+
+// Names as long as the file system takes, 255 bytes in Latin letters and in Chinese UTF-8:
+// a file is written and replaced, a pair is committed over an old pair, and a write or a
+// commit that fails leaves the old files and nothing else.
+TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
+  const QString stems[] = {QString(251, QLatin1Char('a')), QString(83, QChar(0x56FE)) + QStringLiteral("ab")};
+  for (const QString& stem : stems) {
+    twtest::TempFolder dir;
+    const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
+    SCOPED_TRACE(picture.toStdString());
+    ASSERT_EQ(QFile::encodeName(picture).size(), 255);
+    const QString p = dir.file(picture), d = dir.file(document);
+
+    ASSERT_TRUE(WriteFileAtomically(p, "old picture").ok());
+    const FileWriteResult replaced = WriteFileAtomically(p, "picture");
+    EXPECT_TRUE(replaced.ok()) << replaced.description.toStdString();
+    EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{picture});
+
+    ASSERT_TRUE(WriteFileAtomically(d, "old document").ok());
+    {
+      StagedFile sd(d), sp(p);
+      ASSERT_TRUE(sd.write("document").ok());
+      ASSERT_TRUE(sp.write("new picture").ok());
+      const FileWriteResult r = Commit({&sp, &sd});
+      EXPECT_TRUE(r.ok()) << r.description.toStdString();
+    }
+    EXPECT_EQ(ReadAll(d), QByteArray("document"));
+    EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+    const QStringList pair = QStringList{picture, document};
+    EXPECT_EQ(Entries(dir.path()), pair);
+
+    {  // The document's temporary vanishes: the picture gets its old file back.
+      StagedFile sd(d), sp(p);
+      ASSERT_TRUE(sd.write("lost document").ok());
+      ASSERT_TRUE(sp.write("newer picture").ok());
+      RemoveTemporaryHolding(dir.path(), "lost document");
+      EXPECT_FALSE(Commit({&sp, &sd}).ok());
+    }
+    {
+      twtest::FileSizeLimit limit(3);
+      EXPECT_EQ(WriteFileAtomically(p, "cut short").errorNumber, kErrDiskFull);
+    }
+    EXPECT_EQ(ReadAll(d), QByteArray("document"));
+    EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+    EXPECT_EQ(Entries(dir.path()), pair);
+  }
+}
+

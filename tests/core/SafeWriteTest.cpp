@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "DiskFull.h"
+#include "OrdinaryUser.h"
 #include "TestTemp.h"
 #include "platform/core/Error.h"
 #include "platform/core/SafeWrite.h"
@@ -96,23 +97,30 @@ TEST(SafeWrite, SystemErrorsBecomeRunTimeErrorsThatSayWhatHappened) {
   }
 }
 
+// Run as an ordinary user even when the tests run as root, who may write anything.
 TEST(SafeWrite, ReadOnlyFilesAndFoldersAreRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders and files";
   twtest::TempFolder dir;
-  const QString file = dir.file(QStringLiteral("locked.tqw"));
+  const twtest::OrdinaryUser user;
+  const QString file = dir.file(QStringLiteral("locked.tqw")), folder = dir.file(QStringLiteral("shut"));
   ASSERT_TRUE(WriteFileAtomically(file, "old").ok());
-  QFile::setPermissions(file, QFileDevice::ReadOwner);
-  FileWriteResult r = WriteFileAtomically(file, "new");
-  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
-  EXPECT_TRUE(r.description.contains(QLatin1String("the file is read-only"))) << r.description.toStdString();
-  EXPECT_EQ(ReadAll(file), QByteArray("old"));
-
-  const QString folder = dir.file(QStringLiteral("shut"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shut")));
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  r = WriteFileAtomically(folder + QStringLiteral("/a.tqw"), "new");
-  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
-  EXPECT_TRUE(r.description.contains(QLatin1String("the folder is read-only"))) << r.description.toStdString();
+  for (const QString& path : {dir.path(), file, folder}) ASSERT_TRUE(user.own(path)) << path.toStdString();
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+  const QByteArray answers = user.run([&] {
+    QByteArray out;
+    for (const QString& target : {file, folder + QStringLiteral("/a.tqw")}) {
+      const FileWriteResult r = WriteFileAtomically(target, "new");
+      out += QByteArray::number(r.errorNumber) + ' ' + r.description.toUtf8() + '\n';
+    }
+    return out;
+  });
+  const QByteArray denied = QByteArray::number(kErrPermissionDenied) + " Permission denied: ";
+  EXPECT_EQ(answers, denied + "the file is read-only\n" + denied + "the folder is read-only\n");
+  EXPECT_EQ(ReadAll(file), QByteArray("old"));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("locked.tqw"), QStringLiteral("shut")}));
+  EXPECT_TRUE(Entries(folder).isEmpty());
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "DiskFull.h"
+#include "FailingDisk.h"
 #include "OrdinaryUser.h"
 #include "TestTemp.h"
 #include "platform/core/Error.h"
@@ -284,3 +285,32 @@ TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
   }
 }
 
+// A disk that reports its failure only when the file is synced or closed, as network and
+// user-space disks do: the failure is reported, the old file stays byte for byte and no
+// temporary file is left.
+TEST(SafeWrite, ASyncOrCloseThatFailsIsReportedAndTheOldFileKept) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  const QString path = disk.file(QStringLiteral("card.tqw"));
+  ASSERT_TRUE(WriteFileAtomically(path, Document('o')).ok());
+  struct Case { bool atClose; int error; int number; const char* text; } cases[] = {
+      {false, EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
+      {false, ENOSPC, kErrDiskFull, "Disk full: no room is left on the disk"},
+      {true, EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
+      {true, EDQUOT, kErrDiskFull, "Disk full: the disk quota is used up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.atClose ? "close: " : "sync: ") + c.text);
+    (c.atClose ? disk.failClose(c.error) : disk.failSync(c.error));
+    const FileWriteResult r = WriteFileAtomically(path, Document('n'));
+    disk.failClose(0);
+    disk.failSync(0);
+    EXPECT_EQ(r.errorNumber, c.number);
+    EXPECT_EQ(r.description, QLatin1String(c.text));
+    EXPECT_EQ(r.path, path);
+    EXPECT_EQ(ReadAll(path), Document('o'));
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("card.tqw")});
+  }
+  ASSERT_TRUE(WriteFileAtomically(path, Document('n')).ok());
+  EXPECT_EQ(ReadAll(path), Document('n'));
+}

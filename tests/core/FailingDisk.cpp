@@ -23,6 +23,7 @@ struct Backing {
   QByteArray folder;  // the real folder behind the mount
   std::atomic<int> syncError{0};
   std::atomic<int> closeError{0};
+  std::atomic<bool> noLinks{false};
 };
 
 Backing& Self() { return *static_cast<Backing*>(fuse_get_context()->private_data); }
@@ -47,7 +48,10 @@ int Rename(const char* from, const char* to, unsigned int flags) {
   if (flags != 0) return -EINVAL;
   return Result(::rename(Real(from).constData(), Real(to).constData()));
 }
-int Link(const char* from, const char* to) { return Result(::link(Real(from).constData(), Real(to).constData())); }
+int Link(const char* from, const char* to) {
+  if (Self().noLinks) return -EPERM;
+  return Result(::link(Real(from).constData(), Real(to).constData()));
+}
 int ChMod(const char* path, mode_t mode, fuse_file_info* fi) {
   return Result(fi ? ::fchmod(int(fi->fh), mode) : ::chmod(Real(path).constData(), mode));
 }
@@ -165,5 +169,6 @@ QStringList FailingDisk::entries() const {
 }
 void FailingDisk::failSync(int error) { mount_->backing.syncError = error; }
 void FailingDisk::failClose(int error) { mount_->backing.closeError = error; }
+void FailingDisk::refuseLinks(bool refuse) { mount_->backing.noLinks = refuse; }
 
 }  // namespace twtest

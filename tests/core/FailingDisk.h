@@ -1,9 +1,10 @@
 #pragma once
 // A disk that fails when a file is synced or closed, as a network or user-space disk does
-// when it could not store what was written.
+// when it could not store what was written, and that can do without hard links.
 //
 // A FUSE file system, served by a thread of the test process, passes every call through to
-// a temporary folder; syncing (fsync) or closing a file fails with the error last asked for.
+// a temporary folder; syncing (fsync) or closing a file fails with the error last asked for,
+// and making a hard link fails as on a disk that has none.
 // Mounting it needs root and /dev/fuse; otherwise skipReason() says why.
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ class FailingDisk {
   // From now on syncing, or closing, a file fails with this errno (0: it works again).
   void failSync(int error);
   void failClose(int error);
+  // From now on a hard link cannot be made (EPERM, as on a FAT disk).
+  void refuseLinks(bool refuse);
 
  private:
   struct Mount;

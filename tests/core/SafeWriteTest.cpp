@@ -314,3 +314,39 @@ TEST(SafeWrite, ASyncOrCloseThatFailsIsReportedAndTheOldFileKept) {
   ASSERT_TRUE(WriteFileAtomically(path, Document('n')).ok());
   EXPECT_EQ(ReadAll(path), Document('n'));
 }
+
+// Where the disk has no hard links, the old file of a pair is renamed aside while the
+// pair is put in place, under a name as short as any temporary one: long names commit, and
+// a commit that fails puts the old file back.
+TEST(SafeWrite, APairCommitsOnADiskWithoutHardLinks) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  disk.refuseLinks(true);
+  const QString stem = QString(83, QChar(0x56FE)) + QStringLiteral("ab");
+  const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
+  const QString p = disk.file(picture), d = disk.file(document);
+  ASSERT_TRUE(WriteFileAtomically(p, "old picture").ok());
+  ASSERT_TRUE(WriteFileAtomically(d, "old document").ok());
+  {
+    StagedFile sp(p), sd(d);
+    ASSERT_TRUE(sp.write("picture").ok());
+    ASSERT_TRUE(sd.write("document").ok());
+    const FileWriteResult r = Commit({&sp, &sd});
+    EXPECT_TRUE(r.ok()) << r.description.toStdString();
+  }
+  EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+  EXPECT_EQ(ReadAll(d), QByteArray("document"));
+  {
+    StagedFile sp(p), sd(d);
+    ASSERT_TRUE(sp.write("newer picture").ok());
+    ASSERT_TRUE(sd.write("lost document").ok());
+    ASSERT_EQ(disk.entries().size(), 4);
+    for (const QString& name : disk.entries()) {
+      if (ReadAll(disk.file(name)) == "lost document") ASSERT_TRUE(QFile::remove(disk.file(name)));
+    }
+    EXPECT_FALSE(Commit({&sp, &sd}).ok());
+  }
+  EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+  EXPECT_EQ(ReadAll(d), QByteArray("document"));
+  EXPECT_EQ(disk.entries(), (QStringList{picture, document}));
+}

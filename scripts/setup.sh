@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev libfuse3-dev
   fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do

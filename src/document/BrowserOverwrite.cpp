@@ -1,9 +1,8 @@
 // "保存图片": the current layer written over the file selected in the browser.
-#include <QDir>
-
 #include "app/CDC1.h"
 #include "app/SharedState.h"
 #include "document/Browser.h"
+#include "document/export/SaveFailure.h"
 #include "platform/codecs/Codecs.h"
 #include "platform/services/MessageBox.h"
 
@@ -18,9 +17,7 @@ void CDC1::保存图片_Click() {
   const codecs::WriteResult written =
       codecs::WritePicture(Pic1[Shared().CurLayer].image(), path, codecs::Format::Bmp);
   if (written.ok()) return;
-  services::MsgBox(QStringLiteral("图片文件未能保存:\r\n") + QDir::toNativeSeparators(path) +
-                       QStringLiteral("\r\n") + written.message,
-                   services::vbOKOnly + services::vbExclamation);
+  services::MsgBox(document::PictureNotSavedPrompt(path, written), services::vbOKOnly + services::vbExclamation);
 }
 
 }  // namespace tw::app

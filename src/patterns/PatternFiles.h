@@ -6,7 +6,8 @@
 namespace tw::patterns {
 
 // Writes the picture as a BMP file at exactly `path`, whatever its extension, replacing a file
-// of that name whole or not at all; a failure leaves the old file and says so, naming the file.
+// of that name whole or not at all; a failure leaves the old file and says so in a box that
+// names the file and the reason (document::PictureNotSavedPrompt).
 bool SavePatternBitmap(const QImage& picture, const QString& path);
 
 }  // namespace tw::patterns

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "DiskFull.h"
+#include "FailingDisk.h"
+#include "OrdinaryUser.h"
 #include "TestTemp.h"
 #include "platform/core/Error.h"
 #include "platform/core/SafeWrite.h"
@@ -24,6 +26,15 @@ QByteArray ReadAll(const QString& path) {
 
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Removes the temporary file that holds `bytes`, as if something had taken it away.
+void RemoveTemporaryHolding(const QString& folder, const QByteArray& bytes) {
+  for (const QString& name : Entries(folder)) {
+    if (name.startsWith(QLatin1Char('.')) && ReadAll(folder + QLatin1Char('/') + name) == bytes) {
+      ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
+    }
+  }
 }
 
 // 9.6 KB of document-like text.
@@ -87,23 +98,30 @@ TEST(SafeWrite, SystemErrorsBecomeRunTimeErrorsThatSayWhatHappened) {
   }
 }
 
+// Run as an ordinary user even when the tests run as root, who may write anything.
 TEST(SafeWrite, ReadOnlyFilesAndFoldersAreRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders and files";
   twtest::TempFolder dir;
-  const QString file = dir.file(QStringLiteral("locked.tqw"));
+  const twtest::OrdinaryUser user;
+  const QString file = dir.file(QStringLiteral("locked.tqw")), folder = dir.file(QStringLiteral("shut"));
   ASSERT_TRUE(WriteFileAtomically(file, "old").ok());
-  QFile::setPermissions(file, QFileDevice::ReadOwner);
-  FileWriteResult r = WriteFileAtomically(file, "new");
-  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
-  EXPECT_TRUE(r.description.contains(QLatin1String("the file is read-only"))) << r.description.toStdString();
-  EXPECT_EQ(ReadAll(file), QByteArray("old"));
-
-  const QString folder = dir.file(QStringLiteral("shut"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shut")));
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  r = WriteFileAtomically(folder + QStringLiteral("/a.tqw"), "new");
-  EXPECT_EQ(r.errorNumber, kErrPermissionDenied);
-  EXPECT_TRUE(r.description.contains(QLatin1String("the folder is read-only"))) << r.description.toStdString();
+  for (const QString& path : {dir.path(), file, folder}) ASSERT_TRUE(user.own(path)) << path.toStdString();
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+  const QByteArray answers = user.run([&] {
+    QByteArray out;
+    for (const QString& target : {file, folder + QStringLiteral("/a.tqw")}) {
+      const FileWriteResult r = WriteFileAtomically(target, "new");
+      out += QByteArray::number(r.errorNumber) + ' ' + r.description.toUtf8() + '\n';
+    }
+    return out;
+  });
+  const QByteArray denied = QByteArray::number(kErrPermissionDenied) + " Permission denied: ";
+  EXPECT_EQ(answers, denied + "the file is read-only\n" + denied + "the folder is read-only\n");
+  EXPECT_EQ(ReadAll(file), QByteArray("old"));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("locked.tqw"), QStringLiteral("shut")}));
+  EXPECT_TRUE(Entries(folder).isEmpty());
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -185,8 +203,7 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
     StagedFile sa(a), sb(b);
     ASSERT_TRUE(sa.write("newer a").ok());
     ASSERT_TRUE(sb.write("newer b").ok());
-    for (const QString& name : Entries(dir.path()))
-      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    RemoveTemporaryHolding(dir.path(), "newer b");
     const FileWriteResult r = Commit({&sa, &sb});
     EXPECT_FALSE(r.ok());
   }
@@ -199,8 +216,7 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
     StagedFile sc(c), sb(b);
     ASSERT_TRUE(sc.write("c").ok());
     ASSERT_TRUE(sb.write("b").ok());
-    for (const QString& name : Entries(dir.path()))
-      if (name.startsWith(QLatin1String(".card1.bmp."))) QFile::remove(dir.file(name));
+    RemoveTemporaryHolding(dir.path(), "b");
     EXPECT_FALSE(Commit({&sc, &sb}).ok());
     EXPECT_FALSE(QFileInfo::exists(c));
   }
@@ -219,4 +235,118 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
   }
   EXPECT_EQ(ReadAll(a), QByteArray("new a"));
   EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
+}
+
+// Names as long as the file system takes, 255 bytes in Latin letters and in Chinese UTF-8:
+// a file is written and replaced, a pair is committed over an old pair, and a write or a
+// commit that fails leaves the old files and nothing else.
+TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
+  const QString stems[] = {QString(251, QLatin1Char('a')), QString(83, QChar(0x56FE)) + QStringLiteral("ab")};
+  for (const QString& stem : stems) {
+    twtest::TempFolder dir;
+    const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
+    SCOPED_TRACE(picture.toStdString());
+    ASSERT_EQ(QFile::encodeName(picture).size(), 255);
+    const QString p = dir.file(picture), d = dir.file(document);
+
+    ASSERT_TRUE(WriteFileAtomically(p, "old picture").ok());
+    const FileWriteResult replaced = WriteFileAtomically(p, "picture");
+    EXPECT_TRUE(replaced.ok()) << replaced.description.toStdString();
+    EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{picture});
+
+    ASSERT_TRUE(WriteFileAtomically(d, "old document").ok());
+    {
+      StagedFile sd(d), sp(p);
+      ASSERT_TRUE(sd.write("document").ok());
+      ASSERT_TRUE(sp.write("new picture").ok());
+      const FileWriteResult r = Commit({&sp, &sd});
+      EXPECT_TRUE(r.ok()) << r.description.toStdString();
+    }
+    EXPECT_EQ(ReadAll(d), QByteArray("document"));
+    EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+    const QStringList pair = QStringList{picture, document};
+    EXPECT_EQ(Entries(dir.path()), pair);
+
+    {  // The document's temporary vanishes: the picture gets its old file back.
+      StagedFile sd(d), sp(p);
+      ASSERT_TRUE(sd.write("lost document").ok());
+      ASSERT_TRUE(sp.write("newer picture").ok());
+      RemoveTemporaryHolding(dir.path(), "lost document");
+      EXPECT_FALSE(Commit({&sp, &sd}).ok());
+    }
+    {
+      twtest::FileSizeLimit limit(3);
+      EXPECT_EQ(WriteFileAtomically(p, "cut short").errorNumber, kErrDiskFull);
+    }
+    EXPECT_EQ(ReadAll(d), QByteArray("document"));
+    EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+    EXPECT_EQ(Entries(dir.path()), pair);
+  }
+}
+
+// A disk that reports its failure only when the file is synced or closed, as network and
+// user-space disks do: the failure is reported, the old file stays byte for byte and no
+// temporary file is left.
+TEST(SafeWrite, ASyncOrCloseThatFailsIsReportedAndTheOldFileKept) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  const QString path = disk.file(QStringLiteral("card.tqw"));
+  ASSERT_TRUE(WriteFileAtomically(path, Document('o')).ok());
+  struct Case { bool atClose; int error; int number; const char* text; } cases[] = {
+      {false, EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
+      {false, ENOSPC, kErrDiskFull, "Disk full: no room is left on the disk"},
+      {true, EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
+      {true, EDQUOT, kErrDiskFull, "Disk full: the disk quota is used up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.atClose ? "close: " : "sync: ") + c.text);
+    (c.atClose ? disk.failClose(c.error) : disk.failSync(c.error));
+    const FileWriteResult r = WriteFileAtomically(path, Document('n'));
+    disk.failClose(0);
+    disk.failSync(0);
+    EXPECT_EQ(r.errorNumber, c.number);
+    EXPECT_EQ(r.description, QLatin1String(c.text));
+    EXPECT_EQ(r.path, path);
+    EXPECT_EQ(ReadAll(path), Document('o'));
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("card.tqw")});
+  }
+  ASSERT_TRUE(WriteFileAtomically(path, Document('n')).ok());
+  EXPECT_EQ(ReadAll(path), Document('n'));
+}
+
+// Where the disk has no hard links, the old file of a pair is renamed aside while the
+// pair is put in place, under a name as short as any temporary one: long names commit, and
+// a commit that fails puts the old file back.
+TEST(SafeWrite, APairCommitsOnADiskWithoutHardLinks) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  disk.refuseLinks(true);
+  const QString stem = QString(83, QChar(0x56FE)) + QStringLiteral("ab");
+  const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
+  const QString p = disk.file(picture), d = disk.file(document);
+  ASSERT_TRUE(WriteFileAtomically(p, "old picture").ok());
+  ASSERT_TRUE(WriteFileAtomically(d, "old document").ok());
+  {
+    StagedFile sp(p), sd(d);
+    ASSERT_TRUE(sp.write("picture").ok());
+    ASSERT_TRUE(sd.write("document").ok());
+    const FileWriteResult r = Commit({&sp, &sd});
+    EXPECT_TRUE(r.ok()) << r.description.toStdString();
+  }
+  EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+  EXPECT_EQ(ReadAll(d), QByteArray("document"));
+  {
+    StagedFile sp(p), sd(d);
+    ASSERT_TRUE(sp.write("newer picture").ok());
+    ASSERT_TRUE(sd.write("lost document").ok());
+    ASSERT_EQ(disk.entries().size(), 4);
+    for (const QString& name : disk.entries()) {
+      if (ReadAll(disk.file(name)) == "lost document") ASSERT_TRUE(QFile::remove(disk.file(name)));
+    }
+    EXPECT_FALSE(Commit({&sp, &sd}).ok());
+  }
+  EXPECT_EQ(ReadAll(p), QByteArray("picture"));
+  EXPECT_EQ(ReadAll(d), QByteArray("document"));
+  EXPECT_EQ(disk.entries(), (QStringList{picture, document}));
 }

@@ -436,8 +436,10 @@ TEST_F(BrowserTest, SavePictureFailuresLeaveTheFileWholeAndSaySo) {
   services.messages.Answer(sv::vbOK);
   f.保存图片_Click();
   ASSERT_EQ(services.messages.shown().size(), 2u);
-  EXPECT_TRUE(services.messages.last().prompt.endsWith(QStringLiteral("the name is taken by a folder")))
-      << services.messages.last().prompt.toStdString();
+  EXPECT_EQ(services.messages.last().prompt.toStdString(),
+            (QStringLiteral("图片文件未能保存:\r\n") + QDir::toNativeSeparators(file("c.jpg")) +
+             QStringLiteral("\r\n\r\n错误号: 75\r\n错误描述: Path/File access error: the name is taken by a folder"))
+                .toStdString());
   EXPECT_TRUE(QFileInfo(file("c.jpg")).isDir());
   EXPECT_EQ(QDir(styles).entryList(QDir::Files).size(), 2);  // no temporary file left
 

@@ -648,3 +648,52 @@ TEST_F(DocumentCommandsTest, ASaveOnAFullDiskLeavesTheOldPairWhole) {
   EXPECT_EQ(ReadBytes(smallSidecar), QByteArray("old sidecar"));
   EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
 }
+
+// Names up to the file system's limit of 255 bytes, Chinese in UTF-8 (a path in Latin
+// letters that long passes the dialog's 260 characters first): a document whose sidecar's
+// name reaches the limit is saved over an old pair and leaves nothing beside it; one whose
+// sidecar's name would pass it is refused, naming the sidecar, and the old document stays.
+TEST_F(DocumentCommandsTest, NamesUpToTheFileSystemsLimitAreSavedOverAnOldPair) {
+  tw::app::CDC1& f = Begin();
+  Mark(0);
+  const QString stems[] = {QString(83, QChar(0x56FE)) + QStringLiteral("a"),
+                           QStringLiteral("abcd") + QString(82, QChar(0x56FE))};
+  for (const QString& stem : stems) {
+    const QString docName = stem + QStringLiteral(".tqw"), sidecarName = stem + QStringLiteral("1.bmp");
+    SCOPED_TRACE(docName.toStdString());
+    ASSERT_EQ(QFile::encodeName(sidecarName).size(), 255);
+    const QString doc = Path(docName), sidecar = Path(sidecarName);
+    WriteBytes(doc, "old document");
+    WriteBytes(sidecar, "old sidecar");
+
+    services.dialogs.ChooseFile(doc);
+    f.menu(QStringLiteral("mnuSaveProject")).userClick();
+    EXPECT_TRUE(services.messages.shown().empty()) << services.messages.last().prompt.toStdString();
+    EXPECT_EQ(Lines(ReadBytes(doc)).size(), 1400);
+    const tw::codecs::ReadResult saved = tw::codecs::ReadPicture(sidecar);
+    ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
+    EXPECT_EQ(Rgb32(saved.image), Rgb32(f.Pic1[0].image()));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{docName, sidecarName}));
+    EXPECT_EQ(Shared().DocFileName, docName);
+    ASSERT_TRUE(QFile::remove(doc));
+    ASSERT_TRUE(QFile::remove(sidecar));
+  }
+
+  // One byte more: the document's name fits, its sidecar's does not.
+  const QString stem = QString(83, QChar(0x56FE)) + QStringLiteral("ab");
+  const QString docName = stem + QStringLiteral(".tqw");
+  ASSERT_EQ(QFile::encodeName(docName).size(), 255);
+  const QString doc = Path(docName);
+  WriteBytes(doc, "old document");
+  services.dialogs.ChooseFile(doc);
+  services.messages.Answer(sv::vbOK);
+  f.menu(QStringLiteral("mnuSaveProject")).userClick();
+  ASSERT_EQ(services.messages.shown().size(), 1u);
+  const QString prompt = services.messages.last().prompt;
+  EXPECT_TRUE(prompt.contains(QStringLiteral(u"位图文件: ") + Path(stem + QStringLiteral("1.bmp"))))
+      << prompt.toStdString();
+  EXPECT_TRUE(prompt.endsWith(QStringLiteral("the name is too long"))) << prompt.toStdString();
+  EXPECT_EQ(ReadBytes(doc), QByteArray("old document"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{docName});
+}

@@ -3,11 +3,13 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 
 #include "DecorE2e.h"
+#include "DiskFull.h"
 #include "E2e.h"
 #include "app/CDC1.h"
 #include "app/SharedState.h"
@@ -255,6 +257,41 @@ TEST_F(ProgramTest, PatternDesignerDialogsAnswerToTheKeyboard) {
   EXPECT_TRUE(e2e::WaitFor([] { return !QApplication::activeModalWidget(); }));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), bytes);
+}
+
+// A save the disk has no room for: the box names the file and says why, Return closes it,
+// the old file stays and the designer goes on.
+TEST_F(ProgramTest, APatternSaveTheDiskHasNoRoomForSaysWhy) {
+  Form2& d = OpenDesigner();
+  Press(d.Command12);  // "钻石格子"
+  const QString name = folder.file(QStringLiteral("full.bmp"));
+  QFile old(name);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old picture");
+  old.close();
+
+  e2e::DriveModalWidget<QFileDialog>([&](QFileDialog*) {
+    e2e::Key("a", {"Control_L"});
+    e2e::Type(name);
+    e2e::Key("Return");
+    e2e::Settle(150);
+  });
+  QString said;
+  e2e::DriveModalWidget<QMessageBox>([&](QMessageBox* box) {
+    said = box->text();
+    e2e::Key("Return");
+    e2e::Settle(150);
+  });
+  {
+    twtest::FileSizeLimit limit(4096);  // the bitmap takes 63 KB
+    Press(d.Command2);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); }));
+  }
+  EXPECT_EQ(said, QStringLiteral("图片文件未能保存:\n") + name +
+                      QStringLiteral("\n\n错误号: 61\n错误描述: Disk full: the file is larger than the disk allows"));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old picture"));
+  EXPECT_TRUE(d.visible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "document/export/ExportFormat.h"
+#include "document/export/SaveFailure.h"
 #include "platform/codecs/Codecs.h"
 #include "platform/core/Error.h"
 #include "platform/services/MessageBox.h"
@@ -43,20 +44,10 @@ void CheckEncoderParameters(codecs::Format format, int32_t quality, int32_t dept
   if (!ok) throw VbError(kErrInvalidCall);
 }
 
-// The run-time error of a failed write; a failure of the file system says what happened
-// (the disk is full, the folder is read-only, the name is taken by a folder).
-VbError WriteError(const codecs::WriteResult& result) {
-  if (result.error == codecs::CodecError::TooLarge) return VbError(kErrOutOfMemory);
-  if (result.fileError != 0) return VbError(result.fileError, result.message.toStdString());
-  return VbError(kErrPathFileAccess);
-}
-
 }  // namespace
 
 QString ExportErrorPrompt(int number, const QString& description) {
-  return QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n错误号: %1\r\n错误描述: %2")
-      .arg(number)
-      .arg(description);
+  return QStringLiteral("在保存图片的过程中发生错误:\r\n\r\n") + SaveErrorLines(number, description);
 }
 
 bool SavePic(const QImage& picture, const QString& path, const QString& extension,
@@ -72,7 +63,7 @@ bool SavePic(const QImage& picture, const QString& path, const QString& extensio
     if (!format) throw VbError(kErrSubscript);
     CheckEncoderParameters(*format, quality, depth, compression);
     const codecs::WriteResult written = codecs::WritePicture(picture, path, *format, quality);
-    if (!written.ok()) throw WriteError(written);
+    if (!written.ok()) throw SaveError(written);
     return true;
   } catch (const VbError& error) {
     number = error.number();

@@ -35,13 +35,36 @@ bool IsFolder(const QByteArray& path) {
   return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A name beside `target` that no file has yet: ".name.XXXXXX" plus `suffix`.
+// A fresh name in `target`'s folder: "." plus ten random letters or digits plus `suffix`.
+// Its length does not depend on the target's, so a target whose name is as long as the
+// file system allows still gets one.
 QByteArray TemporaryName(const QByteArray& target, const char* suffix) {
   const qsizetype slash = target.lastIndexOf('/');
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QByteArray random(6, 'x');
+  QByteArray random(10, 'x');
   for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
-  return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + random + suffix;
+  return target.left(slash + 1) + '.' + random + suffix;
+}
+
+// Calls make(name) with fresh temporary names beside `target` until one was not taken:
+// make creates the name exclusively and answers 0, or the errno of its failure, where
+// EEXIST means the name is taken. Answers the last errno (0 on success) and sets `name`.
+template <typename Make>
+int OnFreeName(const QByteArray& target, const char* suffix, QByteArray& name, Make make) {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    name = TemporaryName(target, suffix);
+    error = make(name);
+  }
+  if (error != 0) name.clear();
+  return error;
+}
+
+int CreateEmpty(const QByteArray& name) {
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
 }
 
 // Makes the data of a renamed file's folder entry durable; a failure here changes nothing
@@ -112,12 +135,11 @@ FileWriteResult StagedFile::write(const QByteArray& bytes) {
   const bool replacing = ::stat(target.constData(), &old) == 0;
   QByteArray name;
   int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    name = TemporaryName(target, "");
-    fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return About(FileWriteFailure(errno), target_);
-  }
-  if (fd < 0) return About(FileWriteFailure(EEXIST), target_);
+  const int opened = OnFreeName(target, ".tmp", name, [&fd](const QByteArray& n) {
+    fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd < 0 ? errno : 0;
+  });
+  if (opened != 0) return About(FileWriteFailure(opened), target_);
   staged_ = name;
 
   int error = 0;
@@ -163,11 +185,21 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
     struct stat st {};
     if (several && ::lstat(s.target.constData(), &st) == 0) {
       // Keep the old file under a second name to put back if a later file fails: a hard
-      // link where the file system has them, else the old file renamed aside.
-      s.backup = TemporaryName(s.target, ".old");
-      s.backupIsLink = ::link(s.target.constData(), s.backup.constData()) == 0;
-      if (!s.backupIsLink && ::rename(s.target.constData(), s.backup.constData()) != 0) {
-        error = errno;
+      // link where the file system has them, else the old file renamed aside onto a name
+      // made for it.
+      int kept = OnFreeName(s.target, ".old", s.backup, [&s](const QByteArray& n) {
+        return ::link(s.target.constData(), n.constData()) == 0 ? 0 : errno;
+      });
+      s.backupIsLink = kept == 0;
+      if (!s.backupIsLink) {
+        kept = OnFreeName(s.target, ".old", s.backup, CreateEmpty);
+        if (kept == 0 && ::rename(s.target.constData(), s.backup.constData()) != 0) {
+          kept = errno;
+          ::unlink(s.backup.constData());
+        }
+      }
+      if (kept != 0) {
+        error = kept;
         s.backup.clear();
         break;
       }

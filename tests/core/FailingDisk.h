@@ -1,0 +1,41 @@
+#pragma once
+// A disk that fails when a file is synced or closed, as a network or user-space disk does
+// when it could not store what was written, and that can do without hard links.
+//
+// A FUSE file system, served by a thread of the test process, passes every call through to
+// a temporary folder; syncing (fsync) or closing a file fails with the error last asked for,
+// and making a hard link fails as on a disk that has none.
+// Mounting it needs root and /dev/fuse; otherwise skipReason() says why.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+namespace twtest {
+
+class FailingDisk {
+ public:
+  FailingDisk();
+  ~FailingDisk();
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
+
+  bool ok() const;
+  const std::string& skipReason() const;
+  QString file(const QString& name) const;  // in the mounted folder
+  QStringList entries() const;              // of the folder, hidden ones included
+
+  // From now on syncing, or closing, a file fails with this errno (0: it works again).
+  void failSync(int error);
+  void failClose(int error);
+  // From now on a hard link cannot be made (EPERM, as on a FAT disk).
+  void refuseLinks(bool refuse);
+
+ private:
+  struct Mount;
+  std::unique_ptr<Mount> mount_;
+  std::string skip_;
+};
+
+}  // namespace twtest

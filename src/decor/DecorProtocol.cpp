@@ -14,8 +14,11 @@ forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLay
 
 void KeepLayerImage() { app::Shared().SavedImage = CurrentLayer().image(); }
 
-void RestoreLayer(bool takeSnapshot) {
-  CurrentLayer().setPicture(app::Shared().SavedImage);
+void RestoreLayer(bool takeSnapshot, Restore how) {
+  if (how == Restore::ToDrawOn)
+    CurrentLayer().setPictureToDrawOn(app::Shared().SavedImage);
+  else
+    CurrentLayer().setPicture(app::Shared().SavedImage);
   if (takeSnapshot) document::SaveUndoSnapshot();
 }
 

@@ -24,9 +24,13 @@ forms::PictureBox& CurrentLayer();
 
 // The layer's image of this moment becomes SavedImage (each showing).
 void KeepLayerImage();
+// How the restore step leaves the layer's image: sharing SavedImage's pixels (nothing is drawn
+// on the layer afterwards), or with pixels of its own, in the memory of the previous preview of
+// the showing, for a decoration about to be drawn on the layer.
+enum class Restore { Shared, ToDrawOn };
 // The restore step: the layer shows SavedImage again, at its size, with every preview gone.
 // With `takeSnapshot` (OK) the undo snapshot of the restored layer follows.
-void RestoreLayer(bool takeSnapshot = false);
+void RestoreLayer(bool takeSnapshot = false, Restore how = Restore::Shared);
 
 // Opacity step v (1 … 10) of an opacity slider as the blend function of BlendTable(v − 1);
 // 0 (no blend) for a step outside the table.

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Error.h"
+#include "platform/core/Workers.h"
 #include "platform/raster/Blit.h"
 
 namespace tw::forms {
@@ -27,6 +29,20 @@ QImage Rgb32(const QImage& img) {
   if (img.isNull()) return {};
   if (img.format() == QImage::Format_RGB32) return img;
   return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Copies `from` into `to` (same size, 32 bits a pixel) by row bands on the worker pool: one
+// thread cannot fill memory as fast as several.
+void CopyPixels(QImage& to, const QImage& from) {
+  constexpr int64_t kRowsGrain = 64;
+  uchar* bits = to.bits();
+  const qsizetype toStride = to.bytesPerLine(), fromStride = from.bytesPerLine();
+  const uchar* source = from.constBits();
+  const size_t rowBytes = size_t(from.width()) * 4;
+  tw::ForRanges(from.height(), kRowsGrain, [&](int64_t y0, int64_t y1) {
+    for (int64_t y = y0; y < y1; ++y)
+      std::memcpy(bits + toStride * y, source + fromStride * y, rowBytes);
+  });
 }
 
 raster::FontRecord ToRecord(const StdFont& f) {
@@ -67,20 +83,25 @@ QSize Surface::imageSize() const {
   return surfaceHeld() && !image_.isNull() ? image_.size() : surfacePixelSize();
 }
 
-void Surface::compose(QImage& img) const {
+void Surface::compose(QImage& img, bool ownPixels) const {
   const QSize size = imageSize();
   if (size.width() < 1 || size.height() < 1) {
     img = QImage();
     return;
   }
+  const bool covers = picture_.size() == size;
   // A picture that covers the whole surface is the image as it is: shared until drawn on.
-  if (picture_.size() == size) {
+  if (covers && !ownPixels) {
     img = picture_;
     return;
   }
   // An image of the right size that nothing else shares is filled again in place.
   if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
     img = QImage(size, QImage::Format_RGB32);
+  if (covers) {
+    if (!img.isNull()) CopyPixels(img, picture_);
+    return;
+  }
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);
@@ -89,11 +110,15 @@ void Surface::compose(QImage& img) const {
   }
 }
 
-void Surface::setPicture(const QImage& picture) {
+void Surface::setPicture(const QImage& picture) { assignPicture(picture, false); }
+
+void Surface::setPictureToDrawOn(const QImage& picture) { assignPicture(picture, true); }
+
+void Surface::assignPicture(const QImage& picture, bool ownPixels) {
   surfaceTouch();
   picture_ = Rgb32(picture);
   if (!picture_.isNull()) surfaceAutoSize(picture_.size());
-  compose(image_);
+  compose(image_, ownPixels);
   if (!autoRedraw_) screen_ = image_;
   changed();
 }

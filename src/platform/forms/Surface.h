@@ -45,6 +45,11 @@ class Surface {
   // --- picture and image ---
   QImage picture() const;
   void setPicture(const QImage& picture);
+  // setPicture for a picture about to be drawn over: the image takes pixels of its own at once,
+  // in the memory it already has where that is of the right size and shared with nothing, so
+  // that a surface drawn over again and again takes no fresh picture-sized memory. The picture
+  // is copied by row bands on the worker pool.
+  void setPictureToDrawOn(const QImage& picture);
   QImage image() const;
   bool autoRedraw() const;
   void setAutoRedraw(bool on);
@@ -166,9 +171,11 @@ class Surface {
 
  private:
   QImage& target();
+  void assignPicture(const QImage& picture, bool ownPixels);
   // The size the persistent image has: the host's inner size unless the host holds the image.
   QSize imageSize() const;
-  void compose(QImage& img) const;
+  // The image of the picture over BackColor; with `ownPixels` never the picture itself.
+  void compose(QImage& img, bool ownPixels = false) const;
   void prepare(raster::Dc& dc) const;
   void changed();
   double px(double v) const { return scaleToPixels(v); }

@@ -80,12 +80,12 @@ void OnPixels(Routine routine) {
 
 // Echo and tile draw straight onto the layer's drawn image from Pic3, which holds the restored
 // layer; the stretching mode they set stays on the layer. Pic3 takes the layer's picture, which
-// the restored layer shows as it is: the layer's own pixels stay unshared and are drawn on in
-// place.
+// the restored layer shows as it is, with pixels of its own: neither image shares the other's,
+// and both are drawn in place at the next preview.
 template <class Routine>
 void OnLayerFromScratch(Routine routine) {
   forms::PictureBox& layer = CurrentLayer();
-  Scratch().setPicture(layer.picture());
+  SetPictureToDrawOn(Scratch(), layer.picture());
   Scratch().Refresh();
   raster::StretchMode mode = layer.stretchBltMode();
   {
@@ -145,7 +145,7 @@ void CDC5::PaintRoundBackground() {
 void CDC5::PaintLines() {
   forms::PictureBox& pic3 = Scratch();
   SizeScratchToLayer();
-  pic3.setPictureToDrawOn(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
   pic3.setDrawWidth(SliderValue(13));
   LineSettings s;
   s.x0 = SliderValue(8);
@@ -168,7 +168,7 @@ void CDC5::PaintLines() {
 void CDC5::PaintCircles() {
   forms::PictureBox& pic3 = Scratch();
   SizeScratchToLayer();
-  pic3.setPictureToDrawOn(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
   pic3.setDrawWidth(SliderValue(16));
   const int16_t cx = SliderValue(20), cy = SliderValue(21), r0 = SliderValue(18);
   const int16_t count = SliderValue(17), step = SliderValue(15);
@@ -251,7 +251,7 @@ void CDC5::PaintWaveLines() {
   const auto draw = Check7.value() == 1 ? &effects::AddWaveLinesY : &effects::AddWaveLinesX;
   // Pic3 holds a copy of SavedImage of its own, on which the lines are drawn in place.
   SizeScratchToLayer();
-  Scratch().setPictureToDrawOn(app::Shared().SavedImage);
+  SetPictureToDrawOn(Scratch(), app::Shared().SavedImage);
   {
     raster::Dc dc = Scratch().hDC();
     QImage& pic3 = *dc.image();

@@ -136,7 +136,7 @@ void CDC7::Run(bool ok) {
   const forms::PictureBox& layer = CurrentLayer();
   pic3.setWidth(layer.width());
   pic3.setHeight(layer.height());
-  pic3.setPictureToDrawOn(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
 
   int kind = 2;
   for (int i = 0; i < 3; ++i)

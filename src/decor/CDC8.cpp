@@ -211,7 +211,7 @@ void CDC8::Run(bool ok) {
   pic3.setHeight(layer.height());
   if (!chosen.isNull()) {
     if (app::Shared().PasteMode == 0) {
-      pic3.setPictureToDrawOn(app::Shared().SavedImage);
+      SetPictureToDrawOn(pic3, app::Shared().SavedImage);
       const QRect to = CopyFrameRect();
       {
         raster::Dc dst = pic3.hDC();

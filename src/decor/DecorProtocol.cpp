@@ -4,6 +4,7 @@
 #include "app/DialogLook.h"
 #include "app/SharedState.h"
 #include "document/Undo.h"
+#include "effects/PixelMemory.h"
 #include "platform/raster/Blit.h"
 #include "platform/services/CommonDialog.h"
 #include "text/CDC2.h"
@@ -14,9 +15,14 @@ forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLay
 
 void KeepLayerImage() { app::Shared().SavedImage = CurrentLayer().image(); }
 
+void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture) {
+  box.setPictureToDrawOn(picture,
+                         [](QSize size) { return effects::NewPixelImage(size.width(), size.height()); });
+}
+
 void RestoreLayer(bool takeSnapshot, Restore how) {
   if (how == Restore::ToDrawOn)
-    CurrentLayer().setPictureToDrawOn(app::Shared().SavedImage);
+    SetPictureToDrawOn(CurrentLayer(), app::Shared().SavedImage);
   else
     CurrentLayer().setPicture(app::Shared().SavedImage);
   if (takeSnapshot) document::SaveUndoSnapshot();

@@ -28,6 +28,11 @@ void KeepLayerImage();
 // on the layer afterwards), or with pixels of its own, in the memory of the previous preview of
 // the showing, for a decoration about to be drawn on the layer.
 enum class Restore { Shared, ToDrawOn };
+// A picture box takes `picture` as its picture with an image of its own to draw on (see
+// Surface::setPictureToDrawOn), new memory coming from the kept picture memory of the effects:
+// a preview after the first of a showing takes no fresh picture-sized memory, and the first
+// takes the block the previous showing gave back.
+void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture);
 // The restore step: the layer shows SavedImage again, at its size, with every preview gone.
 // With `takeSnapshot` (OK) the undo snapshot of the restored layer follows.
 void RestoreLayer(bool takeSnapshot = false, Restore how = Restore::Shared);

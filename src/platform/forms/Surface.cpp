@@ -83,7 +83,7 @@ QSize Surface::imageSize() const {
   return surfaceHeld() && !image_.isNull() ? image_.size() : surfacePixelSize();
 }
 
-void Surface::compose(QImage& img, bool ownPixels) const {
+void Surface::compose(QImage& img, const PictureMemory* own) const {
   const QSize size = imageSize();
   if (size.width() < 1 || size.height() < 1) {
     img = QImage();
@@ -91,13 +91,17 @@ void Surface::compose(QImage& img, bool ownPixels) const {
   }
   const bool covers = picture_.size() == size;
   // A picture that covers the whole surface is the image as it is: shared until drawn on.
-  if (covers && !ownPixels) {
+  if (covers && !own) {
     img = picture_;
     return;
   }
   // An image of the right size that nothing else shares is filled again in place.
-  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
-    img = QImage(size, QImage::Format_RGB32);
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached()) {
+    QImage fresh = own && *own ? (*own)(size) : QImage();
+    if (fresh.size() != size || fresh.format() != QImage::Format_RGB32)
+      fresh = QImage(size, QImage::Format_RGB32);
+    img = std::move(fresh);
+  }
   if (covers) {
     if (!img.isNull()) CopyPixels(img, picture_);
     return;
@@ -110,15 +114,17 @@ void Surface::compose(QImage& img, bool ownPixels) const {
   }
 }
 
-void Surface::setPicture(const QImage& picture) { assignPicture(picture, false); }
+void Surface::setPicture(const QImage& picture) { assignPicture(picture, nullptr); }
 
-void Surface::setPictureToDrawOn(const QImage& picture) { assignPicture(picture, true); }
+void Surface::setPictureToDrawOn(const QImage& picture, const PictureMemory& memory) {
+  assignPicture(picture, &memory);
+}
 
-void Surface::assignPicture(const QImage& picture, bool ownPixels) {
+void Surface::assignPicture(const QImage& picture, const PictureMemory* own) {
   surfaceTouch();
   picture_ = Rgb32(picture);
   if (!picture_.isNull()) surfaceAutoSize(picture_.size());
-  compose(image_, ownPixels);
+  compose(image_, own);
   if (!autoRedraw_) screen_ = image_;
   changed();
 }

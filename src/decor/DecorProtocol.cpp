@@ -16,8 +16,8 @@ forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLay
 void KeepLayerImage() { app::Shared().SavedImage = CurrentLayer().image(); }
 
 void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture) {
-  box.setPictureToDrawOn(picture,
-                         [](QSize size) { return effects::NewPixelImage(size.width(), size.height()); });
+  box.setImageMemory([](QSize size) { return effects::NewPixelImage(size.width(), size.height()); });
+  box.setPictureToDrawOn(picture);
 }
 
 void RestoreLayer(bool takeSnapshot, Restore how) {

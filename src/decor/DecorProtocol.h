@@ -29,9 +29,9 @@ void KeepLayerImage();
 // the showing, for a decoration about to be drawn on the layer.
 enum class Restore { Shared, ToDrawOn };
 // A picture box takes `picture` as its picture with an image of its own to draw on (see
-// Surface::setPictureToDrawOn), new memory coming from the kept picture memory of the effects:
-// a preview after the first of a showing takes no fresh picture-sized memory, and the first
-// takes the block the previous showing gave back.
+// Surface::setPictureToDrawOn); its new image memory comes from here on from the kept picture
+// memory of the effects. A preview after the first of a showing takes no fresh picture-sized
+// memory, and the first takes the block that the previous showing gave back.
 void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture);
 // The restore step: the layer shows SavedImage again, at its size, with every preview gone.
 // With `takeSnapshot` (OK) the undo snapshot of the restored layer follows.

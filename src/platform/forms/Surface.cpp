@@ -83,7 +83,7 @@ QSize Surface::imageSize() const {
   return surfaceHeld() && !image_.isNull() ? image_.size() : surfacePixelSize();
 }
 
-void Surface::compose(QImage& img, const PictureMemory* own) const {
+void Surface::compose(QImage& img, bool ownPixels) const {
   const QSize size = imageSize();
   if (size.width() < 1 || size.height() < 1) {
     img = QImage();
@@ -91,13 +91,13 @@ void Surface::compose(QImage& img, const PictureMemory* own) const {
   }
   const bool covers = picture_.size() == size;
   // A picture that covers the whole surface is the image as it is: shared until drawn on.
-  if (covers && !own) {
+  if (covers && !ownPixels) {
     img = picture_;
     return;
   }
   // An image of the right size that nothing else shares is filled again in place.
   if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached()) {
-    QImage fresh = own && *own ? (*own)(size) : QImage();
+    QImage fresh = memory_ ? memory_(size) : QImage();
     if (fresh.size() != size || fresh.format() != QImage::Format_RGB32)
       fresh = QImage(size, QImage::Format_RGB32);
     img = std::move(fresh);
@@ -114,17 +114,20 @@ void Surface::compose(QImage& img, const PictureMemory* own) const {
   }
 }
 
-void Surface::setPicture(const QImage& picture) { assignPicture(picture, nullptr); }
+void Surface::setPicture(const QImage& picture) { assignPicture(picture, false); }
 
-void Surface::setPictureToDrawOn(const QImage& picture, const PictureMemory& memory) {
-  assignPicture(picture, &memory);
+void Surface::setPictureToDrawOn(const QImage& picture) { assignPicture(picture, true); }
+
+void Surface::setImageMemory(PictureMemory memory) {
+  surfaceTouch();
+  memory_ = std::move(memory);
 }
 
-void Surface::assignPicture(const QImage& picture, const PictureMemory* own) {
+void Surface::assignPicture(const QImage& picture, bool ownPixels) {
   surfaceTouch();
   picture_ = Rgb32(picture);
   if (!picture_.isNull()) surfaceAutoSize(picture_.size());
-  compose(image_, own);
+  compose(image_, ownPixels);
   if (!autoRedraw_) screen_ = image_;
   changed();
 }
@@ -157,8 +160,10 @@ void Surface::surfaceResized() {
       img = QImage();
       return;
     }
+    // With memory of its own to come from, the new image does not share the picture only to
+    // part from it for the old drawing.
     QImage fresh;
-    compose(fresh);
+    compose(fresh, bool(memory_));
     if (!img.isNull()) {
       QPainter p(&fresh);
       p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -174,6 +179,7 @@ void Surface::resetSurface() {
   picture_ = QImage();
   image_ = QImage();
   screen_ = QImage();
+  memory_ = nullptr;
   autoRedraw_ = true;
   backColor_ = kButtonFace;
   foreColor_ = 0;
@@ -206,6 +212,7 @@ void Surface::copySurface(const Surface& o) {
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
   stretchMode_ = o.stretchMode_;
+  memory_ = o.memory_;
   currentX_ = currentY_ = 0;
 }
 

@@ -48,12 +48,14 @@ class Surface {
   void setPicture(const QImage& picture);
   // setPicture for a picture about to be drawn over: the image takes pixels of its own at once,
   // in the memory it already has where that is of the right size and shared with nothing, so
-  // that a surface drawn over again and again takes no fresh picture-sized memory. Where it
-  // needs new memory it takes `memory(size)` when given (a Format_RGB32 image of that size,
-  // contents undefined) and allocates otherwise. The picture is copied by row bands on the
-  // worker pool.
+  // that a surface drawn over again and again takes no fresh picture-sized memory. The picture
+  // is copied by row bands on the worker pool.
+  void setPictureToDrawOn(const QImage& picture);
+  // Where the image takes new memory from (for a new size or in place of shared pixels):
+  // memory(size) gives a Format_RGB32 image of that size, contents undefined. Unset (the
+  // start), or when it gives nothing, the image allocates its own.
   using PictureMemory = std::function<QImage(QSize)>;
-  void setPictureToDrawOn(const QImage& picture, const PictureMemory& memory = {});
+  void setImageMemory(PictureMemory memory);
   QImage image() const;
   bool autoRedraw() const;
   void setAutoRedraw(bool on);
@@ -175,12 +177,11 @@ class Surface {
 
  private:
   QImage& target();
-  void assignPicture(const QImage& picture, const PictureMemory* own);
+  void assignPicture(const QImage& picture, bool ownPixels);
   // The size the persistent image has: the host's inner size unless the host holds the image.
   QSize imageSize() const;
-  // The image of the picture over BackColor. With `own` never the picture itself, and new
-  // memory comes from *own when that is callable.
-  void compose(QImage& img, const PictureMemory* own = nullptr) const;
+  // The image of the picture over BackColor; with `ownPixels` never the picture itself.
+  void compose(QImage& img, bool ownPixels = false) const;
   void prepare(raster::Dc& dc) const;
   void changed();
   double px(double v) const { return scaleToPixels(v); }
@@ -188,6 +189,7 @@ class Surface {
   QImage picture_;
   QImage image_;
   QImage screen_;
+  PictureMemory memory_;
   bool autoRedraw_ = true;
   Colour backColor_ = kButtonFace;
   Colour foreColor_ = 0;

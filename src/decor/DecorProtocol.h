@@ -31,7 +31,8 @@ enum class Restore { Shared, ToDrawOn };
 // A picture box takes `picture` as its picture with an image of its own to draw on (see
 // Surface::setPictureToDrawOn); its new image memory comes from here on from the kept picture
 // memory of the effects. A preview after the first of a showing takes no fresh picture-sized
-// memory, and the first takes the block that the previous showing gave back.
+// memory, and the first one takes the block kept from before where it has the size (the layer's
+// image that the previous showing's Cancel let go, say), huge pages otherwise.
 void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture);
 // The restore step: the layer shows SavedImage again, at its size, with every preview gone.
 // With `takeSnapshot` (OK) the undo snapshot of the restored layer follows.

@@ -109,12 +109,13 @@ void CDC3::Command2_Click() {
 // The whole browsed picture stretched into the frame's rectangle; the layer outside it stays as
 // restored.
 void CDC3::Run(bool ok) {
-  RestoreLayer(ok);
+  // A browsed file that could not be read left no picture: nothing is copied.
+  const bool copies = !Browsed().picture().isNull();
+  RestoreLayer(ok, copies ? Restore::ToDrawOn : Restore::Shared);
   forms::PictureBox& layer = CurrentLayer();
   const uint32_t blend = BlendFunctionOf(HScroll3.value());
   const QRect to = CopyFrameRect();
-  // A browsed file that could not be read left no picture: nothing is copied.
-  if (!Browsed().picture().isNull()) {
+  if (copies) {
     raster::Dc dst = layer.hDC();
     raster::Dc src = Browsed().hDC();
     raster::AlphaBlend(dst, to.x(), to.y(), to.width(), to.height(), src, 0, 0,

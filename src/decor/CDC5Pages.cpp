@@ -24,22 +24,23 @@ namespace {
 struct PageRow {
   void (CDC5::*work)();
   bool clearsScratch;  // Pic3's picture is removed before the restore
+  bool drawsOnLayer;   // the page draws or blends on the restored layer's image
 };
 
 // clang-format off
 constexpr PageRow kPages[] = {
-  {&CDC5::PaintGradientBackground, true},   // 0
-  {&CDC5::PaintRoundBackground,    true},   // 1
-  {&CDC5::PaintLines,              true},   // 2
-  {&CDC5::PaintCircles,            true},   // 3
-  {&CDC5::ApplyContour,            true},   // 4
-  {&CDC5::ApplyWaveX,              true},   // 5
-  {&CDC5::ApplyWaveY,              true},   // 6
-  {&CDC5::ApplyEcho,               true},   // 7
-  {&CDC5::ApplyTile,               true},   // 8
-  {&CDC5::ApplyBlinds,             false},  // 9
-  {&CDC5::ApplyMosaic,             false},  // 10
-  {&CDC5::PaintWaveLines,          false},  // 11
+  {&CDC5::PaintGradientBackground, true,  true},   // 0
+  {&CDC5::PaintRoundBackground,    true,  true},   // 1
+  {&CDC5::PaintLines,              true,  true},   // 2
+  {&CDC5::PaintCircles,            true,  true},   // 3
+  {&CDC5::ApplyContour,            true,  false},  // 4
+  {&CDC5::ApplyWaveX,              true,  false},  // 5
+  {&CDC5::ApplyWaveY,              true,  false},  // 6
+  {&CDC5::ApplyEcho,               true,  true},   // 7
+  {&CDC5::ApplyTile,               true,  true},   // 8
+  {&CDC5::ApplyBlinds,             false, false},  // 9
+  {&CDC5::ApplyMosaic,             false, false},  // 10
+  {&CDC5::PaintWaveLines,          false, true},   // 11
 };
 // clang-format on
 
@@ -78,11 +79,13 @@ void OnPixels(Routine routine) {
 }
 
 // Echo and tile draw straight onto the layer's drawn image from Pic3, which holds the restored
-// layer; the stretching mode they set stays on the layer.
+// layer; the stretching mode they set stays on the layer. Pic3 takes the layer's picture, which
+// the restored layer shows as it is, with pixels of its own: neither image shares the other's,
+// and both are drawn in place at the next preview.
 template <class Routine>
 void OnLayerFromScratch(Routine routine) {
   forms::PictureBox& layer = CurrentLayer();
-  Scratch().setPicture(layer.image());
+  SetPictureToDrawOn(Scratch(), layer.picture());
   Scratch().Refresh();
   raster::StretchMode mode = layer.stretchBltMode();
   {
@@ -101,7 +104,7 @@ void CDC5::RunPage(bool ok) {
   const PageRow& page = kPages[mode];
   SizeScratchToLayer();
   if (page.clearsScratch) Scratch().setPicture(QImage());
-  RestoreLayer(ok);
+  RestoreLayer(ok, page.drawsOnLayer ? Restore::ToDrawOn : Restore::Shared);
   PassOver([&] { (this->*page.work)(); });
   if (ok) Hide();
 }
@@ -142,7 +145,7 @@ void CDC5::PaintRoundBackground() {
 void CDC5::PaintLines() {
   forms::PictureBox& pic3 = Scratch();
   SizeScratchToLayer();
-  pic3.setPicture(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
   pic3.setDrawWidth(SliderValue(13));
   LineSettings s;
   s.x0 = SliderValue(8);
@@ -165,7 +168,7 @@ void CDC5::PaintLines() {
 void CDC5::PaintCircles() {
   forms::PictureBox& pic3 = Scratch();
   SizeScratchToLayer();
-  pic3.setPicture(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
   pic3.setDrawWidth(SliderValue(16));
   const int16_t cx = SliderValue(20), cy = SliderValue(21), r0 = SliderValue(18);
   const int16_t count = SliderValue(17), step = SliderValue(15);
@@ -245,12 +248,16 @@ void CDC5::ApplyMosaic() {
 void CDC5::PaintWaveLines() {
   float frequency = SliderValue(37);
   const int16_t style = int16_t(SelectedIndex(Option7));
-  QImage lines;
   const auto draw = Check7.value() == 1 ? &effects::AddWaveLinesY : &effects::AddWaveLinesX;
-  draw(lines, app::Shared().SavedImage, ColourOf(Label66), SliderValue(35), frequency,
-       SliderValue(36), SliderValue(39), style);
+  // Pic3 holds a copy of SavedImage of its own, on which the lines are drawn in place.
   SizeScratchToLayer();
-  Scratch().setPicture(lines);
+  SetPictureToDrawOn(Scratch(), app::Shared().SavedImage);
+  {
+    raster::Dc dc = Scratch().hDC();
+    QImage& pic3 = *dc.image();
+    draw(pic3, pic3, ColourOf(Label66), SliderValue(35), frequency, SliderValue(36),
+         SliderValue(39), style);
+  }
   Scratch().Refresh();
   BlendScratchOntoLayer(SliderValue(38));
 }

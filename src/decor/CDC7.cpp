@@ -133,11 +133,11 @@ void CDC7::Command2_Click() {
 void CDC7::Run(bool ok) {
   forms::PictureBox& pic3 = app::Cdc1().Pic3;
   pic3.setPicture(QImage());
-  RestoreLayer(ok);
+  RestoreLayer(ok, Restore::ToDrawOn);
   const forms::PictureBox& layer = CurrentLayer();
   pic3.setWidth(layer.width());
   pic3.setHeight(layer.height());
-  pic3.setPicture(app::Shared().SavedImage);
+  SetPictureToDrawOn(pic3, app::Shared().SavedImage);
 
   int kind = 2;
   for (int i = 0; i < 3; ++i)

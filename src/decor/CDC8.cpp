@@ -204,15 +204,15 @@ void CDC8::Command2_Click() {
 
 void CDC8::Run(bool ok) {
   forms::PictureBox& pic3 = app::Cdc1().Pic3;
+  const QImage chosen = Pic2.picture();
   pic3.setPicture(QImage());
-  RestoreLayer(ok);
+  RestoreLayer(ok, chosen.isNull() ? Restore::Shared : Restore::ToDrawOn);
   forms::PictureBox& layer = CurrentLayer();
   pic3.setWidth(layer.width());
   pic3.setHeight(layer.height());
-  const QImage chosen = Pic2.picture();
   if (!chosen.isNull()) {
     if (app::Shared().PasteMode == 0) {
-      pic3.setPicture(app::Shared().SavedImage);
+      SetPictureToDrawOn(pic3, app::Shared().SavedImage);
       const QRect to = CopyFrameRect();
       {
         raster::Dc dst = pic3.hDC();

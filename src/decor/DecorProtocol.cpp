@@ -4,6 +4,7 @@
 #include "app/DialogLook.h"
 #include "app/SharedState.h"
 #include "document/Undo.h"
+#include "effects/PixelMemory.h"
 #include "platform/raster/Blit.h"
 #include "platform/services/CommonDialog.h"
 #include "text/CDC2.h"
@@ -14,8 +15,16 @@ forms::PictureBox& CurrentLayer() { return app::Cdc1().Pic1[app::Shared().CurLay
 
 void KeepLayerImage() { app::Shared().SavedImage = CurrentLayer().image(); }
 
-void RestoreLayer(bool takeSnapshot) {
-  CurrentLayer().setPicture(app::Shared().SavedImage);
+void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture) {
+  box.setImageMemory([](QSize size) { return effects::NewPixelImage(size.width(), size.height()); });
+  box.setPictureToDrawOn(picture);
+}
+
+void RestoreLayer(bool takeSnapshot, Restore how) {
+  if (how == Restore::ToDrawOn)
+    SetPictureToDrawOn(CurrentLayer(), app::Shared().SavedImage);
+  else
+    CurrentLayer().setPicture(app::Shared().SavedImage);
   if (takeSnapshot) document::SaveUndoSnapshot();
 }
 

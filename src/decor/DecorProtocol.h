@@ -24,9 +24,19 @@ forms::PictureBox& CurrentLayer();
 
 // The layer's image of this moment becomes SavedImage (each showing).
 void KeepLayerImage();
+// How the restore step leaves the layer's image: sharing SavedImage's pixels (nothing is drawn
+// on the layer afterwards), or with pixels of its own, in the memory of the previous preview of
+// the showing, for a decoration about to be drawn on the layer.
+enum class Restore { Shared, ToDrawOn };
+// A picture box takes `picture` as its picture with an image of its own to draw on (see
+// Surface::setPictureToDrawOn); its new image memory comes from here on from the kept picture
+// memory of the effects. A preview after the first of a showing takes no fresh picture-sized
+// memory, and the first one takes the block kept from before where it has the size (the layer's
+// image that the previous showing's Cancel let go, say), huge pages otherwise.
+void SetPictureToDrawOn(forms::PictureBox& box, const QImage& picture);
 // The restore step: the layer shows SavedImage again, at its size, with every preview gone.
 // With `takeSnapshot` (OK) the undo snapshot of the restored layer follows.
-void RestoreLayer(bool takeSnapshot = false);
+void RestoreLayer(bool takeSnapshot = false, Restore how = Restore::Shared);
 
 // Opacity step v (1 … 10) of an opacity slider as the blend function of BlendTable(v − 1);
 // 0 (no blend) for a step outside the table.

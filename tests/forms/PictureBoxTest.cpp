@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/forms/Form.h"
@@ -103,6 +104,77 @@ TEST(PictureBox, ImageSharesAPictureOfItsSizeUntilDrawnOn) {
   f.Pic1.setPicture(Solid(5, 5, kGreen));
   EXPECT_NE(f.Pic1.image().constBits(), f.Pic1.picture().constBits());
   EXPECT_EQ(At(f.Pic1.image(), 6, 6), kWhite);
+}
+
+// A picture to draw on gives the image pixels of its own at once: in the memory the image
+// already has when nothing else shares it, in new memory when something does (and that copy
+// stays as it was). The picture itself is never drawn on.
+TEST(PictureBox, APictureToDrawOnIsCopiedIntoTheImagesOwnMemory) {
+  Canvas f;
+  f.Pic1.PSet(1, 1, kRed);  // the image has memory of its own
+  const uchar* own = f.Pic1.image().constBits();
+  QImage picture = Solid(20, 10, kGreen);
+  picture.setPixel(3, 4, ToPixel(kBlue));
+  f.Pic1.setPictureToDrawOn(picture);
+  EXPECT_EQ(f.Pic1.image().constBits(), own);
+  EXPECT_EQ(f.Pic1.picture().constBits(), picture.constBits());
+  EXPECT_EQ(f.Pic1.image(), picture);
+  f.Pic1.PSet(5, 5, kRed);
+  EXPECT_EQ(f.Pic1.image().constBits(), own);
+  EXPECT_EQ(At(f.Pic1.picture(), 5, 5), kGreen);
+
+  const QImage held = f.Pic1.image();
+  f.Pic1.setPictureToDrawOn(picture);
+  EXPECT_NE(f.Pic1.image().constBits(), own);
+  EXPECT_EQ(At(held, 5, 5), kRed);
+  EXPECT_EQ(f.Pic1.image(), picture);
+  // A picture that does not cover the box is composed over the back colour, as setPicture does.
+  f.Pic1.setPictureToDrawOn(Solid(5, 5, kBlue));
+  EXPECT_EQ(At(f.Pic1.image(), 4, 4), kBlue);
+  EXPECT_EQ(At(f.Pic1.image(), 6, 6), kWhite);
+}
+
+// New image memory comes from the source given: for a picture to draw on when the image's
+// pixels are shared, for a new size and for a cleared box whose pixels are shared; a source
+// that gives nothing leaves the box to allocate.
+TEST(PictureBox, NewImageMemoryComesFromTheSourceGiven) {
+  Canvas f;
+  std::vector<QSize> asked;
+  std::vector<const uchar*> given;
+  f.Pic1.setImageMemory([&](QSize size) {
+    asked.push_back(size);
+    QImage block(size, QImage::Format_RGB32);
+    given.push_back(block.constBits());
+    return block;
+  });
+  const QImage picture = Solid(20, 10, kGreen);
+  f.Pic1.setPicture(picture);
+  EXPECT_TRUE(asked.empty());  // the image shares the picture
+  f.Pic1.setPictureToDrawOn(picture);
+  ASSERT_EQ(asked, std::vector<QSize>{QSize(20, 10)});
+  EXPECT_EQ(f.Pic1.image().constBits(), given.back());
+  EXPECT_EQ(f.Pic1.image(), picture);
+
+  f.Pic1.PSet(2, 2, kRed);
+  f.Pic1.setHeight(12);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked.back(), QSize(20, 12));
+  EXPECT_EQ(f.Pic1.image().constBits(), given.back());
+  EXPECT_EQ(At(f.Pic1.image(), 2, 2), kRed);     // the drawing kept
+  EXPECT_EQ(At(f.Pic1.image(), 3, 3), kGreen);   // the picture
+  EXPECT_EQ(At(f.Pic1.image(), 3, 11), kWhite);  // past it
+
+  const QImage held = f.Pic1.image();
+  f.Pic1.setPicture(QImage());
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(f.Pic1.image().constBits(), given.back());
+  EXPECT_EQ(At(f.Pic1.image(), 2, 2), kWhite);
+  EXPECT_EQ(At(held, 2, 2), kRed);
+
+  f.Pic1.setImageMemory([](QSize) { return QImage(); });
+  f.Pic1.setWidth(7);
+  EXPECT_EQ(f.Pic1.image().size(), QSize(7, 12));
+  EXPECT_EQ(At(f.Pic1.image(), 6, 11), kWhite);
 }
 
 TEST(PictureBox, ResizingKeepsTheOverlapAndFillsNewAreaFromPictureThenBackColor) {

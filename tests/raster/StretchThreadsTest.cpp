@@ -1,4 +1,4 @@
-// Stretching and mirroring spread over worker threads give the pixels of one thread.
+// Stretching, mirroring and blending spread over worker threads give the pixels of one thread.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,6 +7,7 @@
 #include "platform/core/Workers.h"
 #include "platform/raster/Blit.h"
 #include "platform/raster/Dc.h"
+#include "platform/raster/Region.h"
 
 namespace {
 
@@ -46,6 +47,41 @@ TEST(StretchThreads, StretchesAndMirrorsGiveThePixelsOfOneThread) {
     EXPECT_EQ(Stretched(8, picture, c.mode, c.x, c.y, c.w, c.h), one);
     EXPECT_EQ(Stretched(3, picture, c.mode, c.x, c.y, c.w, c.h), one);
   }
+  tw::SetWorkerCount(0);
+}
+
+// A constant-alpha blend into `target` (a copy), by `threads` threads, optionally clipped to
+// an ellipse.
+QImage Blended(int threads, const QImage& target, const QImage& picture, bool clipped, int x,
+               int y, int w, int h) {
+  tw::SetWorkerCount(threads);
+  QImage out = target.copy();
+  QImage source = picture;
+  Dc dst(&out);
+  const Dc src(&source);
+  if (clipped) dst.SelectClipRgn(Region::Ellipse(40, 30, 650, 470));
+  EXPECT_TRUE(AlphaBlend(dst, x, y, w, h, src, 0, 0, source.width(), source.height(),
+                         MakeBlendFunction(77)));
+  return out;
+}
+
+TEST(StretchThreads, BlendsGiveThePixelsOfOneThread) {
+  const QImage target = RandomPicture(700, 500);
+  const QImage picture = RandomPicture(611, 457);
+  struct Case { bool clipped; int x, y, w, h; } cases[] = {
+      {false, 0, 0, 611, 457},    // pixel for pixel
+      {true, -30, 20, 611, 457},  // clipped, partly off the target
+      {false, 5, -9, 690, 503},   // stretched, partly off the target
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.w << " x " << c.h);
+    const QImage one = Blended(1, target, picture, c.clipped, c.x, c.y, c.w, c.h);
+    EXPECT_NE(one, target);
+    EXPECT_EQ(Blended(8, target, picture, c.clipped, c.x, c.y, c.w, c.h), one);
+    EXPECT_EQ(Blended(3, target, picture, c.clipped, c.x, c.y, c.w, c.h), one);
+  }
+  // A picture over itself stays exactly as it is, on any number of threads.
+  EXPECT_EQ(Blended(8, target, target, false, 0, 0, 700, 500), target);
   tw::SetWorkerCount(0);
 }
 

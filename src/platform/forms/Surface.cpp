@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Error.h"
+#include "platform/core/Workers.h"
 #include "platform/raster/Blit.h"
 
 namespace tw::forms {
@@ -27,6 +29,20 @@ QImage Rgb32(const QImage& img) {
   if (img.isNull()) return {};
   if (img.format() == QImage::Format_RGB32) return img;
   return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Copies `from` into `to` (same size, 32 bits a pixel) by row bands on the worker pool: one
+// thread cannot fill memory as fast as several.
+void CopyPixels(QImage& to, const QImage& from) {
+  constexpr int64_t kRowsGrain = 64;
+  uchar* bits = to.bits();
+  const qsizetype toStride = to.bytesPerLine(), fromStride = from.bytesPerLine();
+  const uchar* source = from.constBits();
+  const size_t rowBytes = size_t(from.width()) * 4;
+  tw::ForRanges(from.height(), kRowsGrain, [&](int64_t y0, int64_t y1) {
+    for (int64_t y = y0; y < y1; ++y)
+      std::memcpy(bits + toStride * y, source + fromStride * y, rowBytes);
+  });
 }
 
 raster::FontRecord ToRecord(const StdFont& f) {
@@ -67,20 +83,29 @@ QSize Surface::imageSize() const {
   return surfaceHeld() && !image_.isNull() ? image_.size() : surfacePixelSize();
 }
 
-void Surface::compose(QImage& img) const {
+void Surface::compose(QImage& img, bool ownPixels) const {
   const QSize size = imageSize();
   if (size.width() < 1 || size.height() < 1) {
     img = QImage();
     return;
   }
+  const bool covers = picture_.size() == size;
   // A picture that covers the whole surface is the image as it is: shared until drawn on.
-  if (picture_.size() == size) {
+  if (covers && !ownPixels) {
     img = picture_;
     return;
   }
   // An image of the right size that nothing else shares is filled again in place.
-  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached())
-    img = QImage(size, QImage::Format_RGB32);
+  if (img.size() != size || img.format() != QImage::Format_RGB32 || !img.isDetached()) {
+    QImage fresh = memory_ ? memory_(size) : QImage();
+    if (fresh.size() != size || fresh.format() != QImage::Format_RGB32)
+      fresh = QImage(size, QImage::Format_RGB32);
+    img = std::move(fresh);
+  }
+  if (covers) {
+    if (!img.isNull()) CopyPixels(img, picture_);
+    return;
+  }
   img.fill(ToQColor(backColor_));
   if (!picture_.isNull()) {
     QPainter p(&img);
@@ -89,11 +114,20 @@ void Surface::compose(QImage& img) const {
   }
 }
 
-void Surface::setPicture(const QImage& picture) {
+void Surface::setPicture(const QImage& picture) { assignPicture(picture, false); }
+
+void Surface::setPictureToDrawOn(const QImage& picture) { assignPicture(picture, true); }
+
+void Surface::setImageMemory(PictureMemory memory) {
+  surfaceTouch();
+  memory_ = std::move(memory);
+}
+
+void Surface::assignPicture(const QImage& picture, bool ownPixels) {
   surfaceTouch();
   picture_ = Rgb32(picture);
   if (!picture_.isNull()) surfaceAutoSize(picture_.size());
-  compose(image_);
+  compose(image_, ownPixels);
   if (!autoRedraw_) screen_ = image_;
   changed();
 }
@@ -126,8 +160,10 @@ void Surface::surfaceResized() {
       img = QImage();
       return;
     }
+    // With memory of its own to come from, the new image does not share the picture only to
+    // part from it for the old drawing.
     QImage fresh;
-    compose(fresh);
+    compose(fresh, bool(memory_));
     if (!img.isNull()) {
       QPainter p(&fresh);
       p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -143,6 +179,7 @@ void Surface::resetSurface() {
   picture_ = QImage();
   image_ = QImage();
   screen_ = QImage();
+  memory_ = nullptr;
   autoRedraw_ = true;
   backColor_ = kButtonFace;
   foreColor_ = 0;
@@ -175,6 +212,7 @@ void Surface::copySurface(const Surface& o) {
   font_ = o.font_;
   scaleMode_ = o.scaleMode_;
   stretchMode_ = o.stretchMode_;
+  memory_ = o.memory_;
   currentX_ = currentY_ = 0;
 }
 

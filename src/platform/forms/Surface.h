@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,16 @@ class Surface {
   // --- picture and image ---
   QImage picture() const;
   void setPicture(const QImage& picture);
+  // setPicture for a picture about to be drawn over: the image takes pixels of its own at once,
+  // in the memory it already has where that is of the right size and shared with nothing, so
+  // that a surface drawn over again and again takes no fresh picture-sized memory. The picture
+  // is copied by row bands on the worker pool.
+  void setPictureToDrawOn(const QImage& picture);
+  // Where the image takes new memory from (for a new size or in place of shared pixels):
+  // memory(size) gives a Format_RGB32 image of that size, contents undefined. Unset (the
+  // start), or when it gives nothing, the image allocates its own.
+  using PictureMemory = std::function<QImage(QSize)>;
+  void setImageMemory(PictureMemory memory);
   QImage image() const;
   bool autoRedraw() const;
   void setAutoRedraw(bool on);
@@ -166,9 +177,11 @@ class Surface {
 
  private:
   QImage& target();
+  void assignPicture(const QImage& picture, bool ownPixels);
   // The size the persistent image has: the host's inner size unless the host holds the image.
   QSize imageSize() const;
-  void compose(QImage& img) const;
+  // The image of the picture over BackColor; with `ownPixels` never the picture itself.
+  void compose(QImage& img, bool ownPixels = false) const;
   void prepare(raster::Dc& dc) const;
   void changed();
   double px(double v) const { return scaleToPixels(v); }
@@ -176,6 +189,7 @@ class Surface {
   QImage picture_;
   QImage image_;
   QImage screen_;
+  PictureMemory memory_;
   bool autoRedraw_ = true;
   Colour backColor_ = kButtonFace;
   Colour foreColor_ = 0;

@@ -22,11 +22,20 @@ bool SameImage(const Dc& a, const Dc& b) {
   return a.image() == b.image() || a.image()->constBits() == b.image()->constBits();
 }
 
+// Rows in one band of a blit spread over the worker pool: enough pixels to outweigh handing
+// the band to a thread.
+constexpr std::int64_t kBandPixels = 16384;
+
+// Whether a blit runs on the caller alone or by row bands on the worker pool.
+enum class Rows { OneThread, Bands };
+
 // Calls op(dstRow, x0, x1, srcRow, srcShift) for the pieces of the w x h rectangle at (dx, dy)
 // that lie inside the destination image and clip region and whose source pixels (at
-// (x + srcShift, y - dy + sy)) lie inside the source image.
+// (x + srcShift, y - dy + sy)) lie inside the source image. With Rows::Bands the rows are spread
+// over the worker pool; op then writes only the row it is given.
 template <class RowOp>
-void ForEachBlitRow(Dc& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, RowOp&& op) {
+void ForEachBlitRow(Dc& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, RowOp&& op,
+                    Rows rows = Rows::OneThread) {
   // Clip against the source image by moving the rectangle.
   if (sx < 0) { dx -= sx; w += sx; sx = 0; }
   if (sy < 0) { dy -= sy; h += sy; sy = 0; }
@@ -37,9 +46,13 @@ void ForEachBlitRow(Dc& dst, int dx, int dy, int w, int h, const QImage& src, in
   spans.reserve(std::size_t(h));
   for (int y = 0; y < h; ++y) spans.add(dy + y, dx, dx + w);
   const int shift = sx - dx;
-  ForEachClipped(dst, spans.spans(), [&](std::uint32_t* row, int x0, int x1, int y) {
+  auto rowOp = [&](std::uint32_t* row, int x0, int x1, int y) {
     op(row, x0, x1, RowPtr(src, y - dy + sy), shift);
-  });
+  };
+  if (rows == Rows::Bands)
+    ForEachClippedInBands(dst, spans.spans(), std::max<std::int64_t>(1, kBandPixels / w), rowOp);
+  else
+    ForEachClipped(dst, spans.spans(), rowOp);
 }
 
 template <class F>
@@ -262,7 +275,8 @@ bool AlphaBlend(Dc& dst, int x, int y, int width, int height, const Dc& src, int
                      const std::uint32_t r = L[((s >> 8) & 0xFF00) | ((d >> 16) & 0xFF)];
                      row[px] = kOpaque | (r << 16) | (g << 8) | b;
                    }
-                 });
+                 },
+                 Rows::Bands);
   return true;
 }
 

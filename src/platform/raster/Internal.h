@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Workers.h"
 #include "platform/raster/Dc.h"
 
 namespace tw::raster {
@@ -94,17 +95,13 @@ inline const std::uint32_t* RowPtr(const QImage& img, int y) {
   return reinterpret_cast<const std::uint32_t*>(img.constBits() + qsizetype(y) * img.bytesPerLine());
 }
 
-// Calls op(row, x0, x1, y) for every piece of the (normalised) spans that lies inside the
-// image and the clip region of the context.
+// Calls op(row, x0, x1, y) for every piece of spans[begin, end) that lies inside the image
+// (w x h pixels at `bits`, rows `bpl` bytes apart) and the clip region.
 template <class RowOp>
-void ForEachClipped(Dc& dc, const std::vector<RowSpan>& spans, RowOp&& op) {
-  if (!dc.isValid() || spans.empty()) return;
-  QImage& img = *dc.image();
-  const int w = img.width(), h = img.height();
-  const ClipRows* clip = DcAccess::clip(dc);
-  uchar* bits = img.bits();
-  const qsizetype bpl = img.bytesPerLine();
-  for (const RowSpan& s : spans) {
+void ClipSpans(uchar* bits, qsizetype bpl, int w, int h, const ClipRows* clip,
+               const std::vector<RowSpan>& spans, std::size_t begin, std::size_t end, RowOp& op) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const RowSpan& s = spans[i];
     if (s.y < 0 || s.y >= h) continue;
     const int a = std::max(s.x0, 0), b = std::min(s.x1, w);
     if (a >= b) continue;
@@ -118,6 +115,34 @@ void ForEachClipped(Dc& dc, const std::vector<RowSpan>& spans, RowOp&& op) {
       }
     }
   }
+}
+
+// Calls op(row, x0, x1, y) for every piece of the (normalised) spans that lies inside the
+// image and the clip region of the context.
+template <class RowOp>
+void ForEachClipped(Dc& dc, const std::vector<RowSpan>& spans, RowOp&& op) {
+  if (!dc.isValid() || spans.empty()) return;
+  QImage& img = *dc.image();
+  uchar* bits = img.bits();
+  ClipSpans(bits, img.bytesPerLine(), img.width(), img.height(), DcAccess::clip(dc), spans, 0,
+            spans.size(), op);
+}
+
+// ForEachClipped spread over the worker pool in bands of consecutive spans, each band at least
+// `grain` spans long: for spans of distinct rows and an op that writes only the row it is given
+// (the pixels are then those of one thread).
+template <class RowOp>
+void ForEachClippedInBands(Dc& dc, const std::vector<RowSpan>& spans, std::int64_t grain,
+                           RowOp&& op) {
+  if (!dc.isValid() || spans.empty()) return;
+  QImage& img = *dc.image();
+  uchar* bits = img.bits();  // before the bands: it may part the image from a copy
+  const qsizetype bpl = img.bytesPerLine();
+  const int w = img.width(), h = img.height();
+  const ClipRows* clip = DcAccess::clip(dc);
+  ForRanges(std::int64_t(spans.size()), grain, [&](std::int64_t i0, std::int64_t i1) {
+    ClipSpans(bits, bpl, w, h, clip, spans, std::size_t(i0), std::size_t(i1), op);
+  });
 }
 
 // Mixes colour c (0x00BBGGRR) into the spans by the mix.

@@ -175,7 +175,9 @@ class BrowserTest : public twtest::AppTest {
   // an empty title.
   void ExpectOneBox(const char* prompt, int icon, size_t before = 0) {
     ASSERT_EQ(services.messages.shown().size(), before + 1);
-    if (prompt) EXPECT_EQ(services.messages.last().prompt, QString::fromUtf8(prompt));
+    if (prompt) {
+      EXPECT_EQ(services.messages.last().prompt, QString::fromUtf8(prompt));
+    }
     EXPECT_EQ(services.messages.last().style, sv::vbOKOnly + icon);
     EXPECT_TRUE(services.messages.last().title.isEmpty());
   }

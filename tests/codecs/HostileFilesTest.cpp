@@ -16,18 +16,6 @@ using namespace twtest::bombs;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 QByteArray Bmp(int w, int h, int bits, int compression, const QByteArray& palette, const QByteArray& data) {
   return "BM" + Le32(54 + palette.size() + data.size()) + Le32(0) + Le32(54 + palette.size()) + Le32(40) +
          Le32(w) + Le32(h) + Le16(1) + Le16(bits) + Le32(compression) + Le32(data.size()) + Le32(2835) +
@@ -79,7 +67,7 @@ TEST(HostileFiles, AJpegWhoseScansNeedTooMuchMemoryIsRefused) {
 // Each file is a few KB to a few hundred KB and claims a picture of 4096 x 4096 (64 MB as
 // RGB32). Reading it may hold at most one more copy of that beside the result.
 TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
   constexpr int kSide = 4096;
   constexpr qint64 kResult = qint64(kSide) * kSide * 4;
   struct Case { const char* what; QByteArray bytes; bool reads; } cases[] = {

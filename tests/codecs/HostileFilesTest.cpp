@@ -90,6 +90,22 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
   }
 }
 
+// The reader uses no text chunk: a PNG full of text that inflates to megabytes reads its
+// pixel without inflating any of it.
+TEST(HostileFiles, PngTextChunksAreNotInflated) {
+  constexpr qint64 kInflated = 7900000;
+  const QByteArray png = PngOfTextChunks(3, kInflated);
+  const ReadResult r = ReadPicture(png);
+  ASSERT_TRUE(r.ok()) << r.message.toStdString();
+  EXPECT_EQ(r.image.size(), QSize(1, 1));
+  EXPECT_EQ(r.image.pixel(0, 0), qRgb(0, 255, 0));
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  const twtest::Measured m = twtest::ReadInChild(png);
+  ASSERT_GE(m.peakExtraBytes, 0) << "the child did not report";
+  EXPECT_TRUE(m.ok);
+  EXPECT_LT(m.peakExtraBytes, kInflated / 4) << "peak " << m.peakExtraBytes / 1024 << " KB";
+}
+
 TEST(HostileFiles, SixteenBitPicturesReadAsTheirEightBitColours) {
   for (const QByteArray& file : {Png16(9), Tiff16(9)}) {
     const ReadResult r = ReadPicture(file);

@@ -5,7 +5,9 @@
 # in build-fuzz/findings/<target>; the regression corpus tests/data/fuzz/<target> seeds each
 # run (and the ordinary tests replay it). Pictures may grow to 1 MB, room for the small files
 # that claim huge pictures; documents to 64 KB, room for all 1,400 lines with long captions,
-# and a whole document made here seeds the document run so that it reaches the writer.
+# and a whole document made here seeds the document run so that it reaches the writer. Inputs
+# may take the whole length from the start: libFuzzer's usual slow widening would keep them
+# within a few KB for a run of minutes.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-600}"
@@ -61,7 +63,7 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t" findings="$build/findings/$t" seeds="$build/seeds/$t"
   mkdir -p "$corpus" "$findings" "$seeds"
   "$build/fuzz/fuzz_$t" "$corpus" "$here/tests/data/fuzz/$t" "$seeds" \
-    -max_total_time="$seconds" -max_len="${max_len[$t]}" -timeout=2 -rss_limit_mb=2560 \
+    -max_total_time="$seconds" -max_len="${max_len[$t]}" -len_control=0 -timeout=2 -rss_limit_mb=2560 \
     -artifact_prefix="$findings/" -print_final_stats=1 >"$build/fuzz-$t.log" 2>&1 &
   pids+=($!)
 done

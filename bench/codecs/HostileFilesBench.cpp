@@ -1,6 +1,7 @@
-// What hostile pictures cost the reader: the time to refuse a JPEG of 10,000 scans, and the
-// peak memory of reading small files that claim pictures of up to 8192 x 8192, against the size of
-// the result (counters peak_MB and result_MB; the bound is 2.5 times the result).
+// What hostile pictures cost the reader: the time to refuse a JPEG of 10,000 scans and to
+// read a PNG whose text chunks inflate to gigabytes, and the peak memory of reading small
+// files that claim pictures of up to 8192 x 8192, against the size of the result (counters
+// peak_MB and result_MB; the bound is 2.5 times the result).
 #include <benchmark/benchmark.h>
 
 #include "../../tests/codecs/Bombs.h"
@@ -21,6 +22,17 @@ void BM_RefuseJpegOfTenThousandScans(benchmark::State& state) {
   state.counters["file_KB"] = double(jpeg.size()) / 1024;
 }
 BENCHMARK(BM_RefuseJpegOfTenThousandScans)->Unit(benchmark::kMillisecond);
+
+// A 1 x 1 PNG of 7.7 MB: 998 compressed text chunks, each inflating to 7.9 MB.
+void BM_ReadPngOf998TextChunks(benchmark::State& state) {
+  const QByteArray png = PngOfTextChunks(998, 7900000);
+  for (auto _ : state) {
+    const tw::codecs::ReadResult r = tw::codecs::ReadPicture(png);
+    if (!r.ok()) state.SkipWithError("not read");
+  }
+  state.counters["file_KB"] = double(png.size()) / 1024;
+}
+BENCHMARK(BM_ReadPngOf998TextChunks)->Unit(benchmark::kMillisecond);
 
 void PeakMemory(benchmark::State& state, QByteArray (*make)(int)) {
   const QByteArray bytes = make(kSide);

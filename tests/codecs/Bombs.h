@@ -58,6 +58,22 @@ inline QByteArray Png16(int side) {
          PngChunk("IEND", {});
 }
 
+// A 1 x 1 PNG of an opaque green pixel followed by `chunks` compressed text chunks, each
+// inflating to `inflated` spaces (a few KB apiece).
+inline QByteArray PngOfTextChunks(int chunks, qint64 inflated) {
+  const QByteArray ihdr = Be32(1) + Be32(1) + QByteArray("\x08\x02\x00\x00\x00", 5);
+  const QByteArray idat = Deflate(1, [](int) { return QByteArray("\x00\x00\xff\x00", 4); });
+  constexpr qint64 kRow = 100000;
+  const int rows = int((inflated + kRow - 1) / kRow);
+  const QByteArray text = PngChunk("zTXt", QByteArray("Comment\0\0", 9) + Deflate(rows, [&](int y) {
+    return QByteArray(qsizetype(std::min(kRow, inflated - y * kRow)), ' ');
+  }));
+  QByteArray out = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", ihdr);
+  out.reserve(out.size() + qsizetype(chunks) * text.size() + 12);
+  for (int i = 0; i < chunks; ++i) out += text;
+  return out + PngChunk("IDAT", idat) + PngChunk("IEND", {});
+}
+
 // A 16-bit RGBA TIFF of side x side in one deflated strip (unassociated alpha), pixels as
 // in Png16.
 inline QByteArray Tiff16(int side) {

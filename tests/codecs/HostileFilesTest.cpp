@@ -20,18 +20,6 @@ using namespace twtest::bombs;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 QByteArray Bmp(int w, int h, int bits, int compression, const QByteArray& palette, const QByteArray& data) {
   return "BM" + Le32(54 + palette.size() + data.size()) + Le32(0) + Le32(54 + palette.size()) + Le32(40) +
          Le32(w) + Le32(h) + Le16(1) + Le16(bits) + Le32(compression) + Le32(data.size()) + Le32(2835) +
@@ -90,7 +78,7 @@ TEST(HostileFiles, AJpegWhoseScansNeedTooMuchMemoryIsRefused) {
 // Each file is a few KB to a few hundred KB and claims a picture of 4096 x 4096 (64 MB as
 // RGB32). Reading it may hold at most one more copy of that beside the result.
 TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
   constexpr int kSide = 4096;
   constexpr qint64 kResult = qint64(kSide) * kSide * 4;
   struct Case { const char* what; QByteArray bytes; bool reads; } cases[] = {
@@ -115,6 +103,22 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
     EXPECT_LT(m.peakExtraBytes, c.reads ? kResult * 5 / 2 : kResult / 4)
         << "peak " << m.peakExtraBytes / (1024 * 1024) << " MB";
   }
+}
+
+// The reader uses no text chunk: a PNG full of text that inflates to megabytes reads its
+// pixel without inflating any of it.
+TEST(HostileFiles, PngTextChunksAreNotInflated) {
+  constexpr qint64 kInflated = 7900000;
+  const QByteArray png = PngOfTextChunks(3, kInflated);
+  const ReadResult r = ReadPicture(png);
+  ASSERT_TRUE(r.ok()) << r.message.toStdString();
+  EXPECT_EQ(r.image.size(), QSize(1, 1));
+  EXPECT_EQ(r.image.pixel(0, 0), qRgb(0, 255, 0));
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  const twtest::Measured m = twtest::ReadInChild(png);
+  ASSERT_GE(m.peakExtraBytes, 0) << "the child did not report";
+  EXPECT_TRUE(m.ok);
+  EXPECT_LT(m.peakExtraBytes, kInflated / 4) << "peak " << m.peakExtraBytes / 1024 << " KB";
 }
 
 TEST(HostileFiles, SixteenBitPicturesReadAsTheirEightBitColours) {

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "CodecsTestSupport.h"
+#include "PeakMemory.h"
 #include "TestTemp.h"
 
 using namespace tw::codecs;
@@ -291,6 +292,22 @@ TEST(ReadPicture, NoPrefixOfAPicturePassesAsWhole) {
       EXPECT_TRUE(r.image.isNull());
     }
   }
+}
+
+// A read asks for memory by the file's size: a small picture reads in a process that could
+// not hold the largest file the reader takes, and a file past that size is refused unread.
+TEST(ReadPicture, ReadsAskForMemoryByTheFileSize) {
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
+  constexpr qint64 kLimit = 1000 * 1000 * 1000;
+  twtest::TempFolder tmp;
+  const QString small = tmp.file(QStringLiteral("small.bmp"));
+  ASSERT_TRUE(WritePicture(twtest::Gradient(64, 64), small, Format::Bmp).ok());
+  EXPECT_EQ(twtest::ReadFileUnderAddressLimit(small, kLimit), CodecError::None);
+
+  const QString huge = tmp.file(QStringLiteral("huge.bmp"));  // sparse: it costs no disk
+  ASSERT_TRUE(QFile::copy(small, huge));
+  ASSERT_TRUE(QFile::resize(huge, kMaxFileBytes + 1));
+  EXPECT_EQ(twtest::ReadFileUnderAddressLimit(huge, kLimit), CodecError::TooLarge);
 }
 
 TEST(ReadPicture, JpegSizeFoundBehindLargeMetadata) {

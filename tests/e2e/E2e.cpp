@@ -80,10 +80,13 @@ void Click(QWidget* w, QPoint local, int button) {
 
 void DoubleClick(QWidget* w, QPoint local, int button) {
   MoveTo(w, local);
-  Press(button);
-  Release(button);
-  Press(button);
-  Release(button);
+  // Both clicks reach the server together, as a hand makes them: however long the program
+  // takes over the first click, the second still follows it within the double-click time.
+  for (int i = 0; i < 2; ++i) {
+    x::Button(button, true);
+    x::Button(button, false);
+  }
+  Flush();
   Settle();
 }
 

@@ -84,6 +84,10 @@ ReadResult DecodePng(const QByteArray& bytes) {
   png_set_read_fn(png, &context, ReadFromMemory);
   png_set_user_limits(png, kMaxSide, kMaxSide);
   png_set_crc_action(png, PNG_CRC_DEFAULT, PNG_CRC_WARN_DISCARD);
+  // Only the pixels and their transparency count here: text, time, colour-profile and
+  // every other ancillary chunk is passed over unread, so none of them is inflated. What
+  // is inflated, the pixels, stops at the end of the picture.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 
   QImage image;
   std::vector<png_bytep> rows;

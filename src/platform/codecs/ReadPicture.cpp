@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/codecs/Codecs.h"
@@ -74,9 +75,14 @@ ReadResult DecodeWithQt(const QByteArray& bytes, Format format) {
   return r;
 }
 
-// The whole file, or a failure for what cannot be a picture file at all.
+// What to read of a file: all of it (refused when longer than the limit), or its start.
+enum class Extent { Whole, Prefix };
+
+// The file, or its first maxBytes, or a failure for what cannot be a picture file at all.
+// The buffer is sized by the file; a file that grows while it is read is read on to its
+// end, so a whole read never stops short of the limit.
 template <typename Result>
-Result ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes) {
+Result ReadFileBytes(const QString& path, qint64 maxBytes, Extent extent, QByteArray* bytes) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.exists())
     return Failure<Result>(CodecError::CannotOpen, QStringLiteral("file not found: %1").arg(path));
@@ -86,11 +92,30 @@ Result ReadFileBytes(const QString& path, qint64 maxBytes, QByteArray* bytes) {
   if (info.size() > kMaxFileBytes)
     return Failure<Result>(CodecError::TooLarge, QStringLiteral("the file is too large"));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     return Failure<Result>(CodecError::CannotOpen, file.errorString());
-  *bytes = file.read(maxBytes);
-  if (file.error() != QFileDevice::NoError)
-    return Failure<Result>(CodecError::CannotOpen, file.errorString());
+  // One byte past the limit tells a file that is too long; one past the size, the end
+  // of a file that stayed as it was, without growing the buffer.
+  const qint64 cap = extent == Extent::Whole ? maxBytes + 1 : maxBytes;
+  constexpr qint64 kGrowth = 1 << 20;
+  QByteArray out(qsizetype(std::min(cap, std::max<qint64>(file.size(), 0) + 1)), Qt::Uninitialized);
+  qint64 got = 0;
+  bool grown = false;
+  for (;;) {
+    if (got == out.size()) {
+      if (got == cap) break;
+      out.resize(qsizetype(std::min(cap, got + std::max(kGrowth, got / 2))));
+      grown = true;
+    }
+    const qint64 n = file.read(out.data() + got, out.size() - got);
+    if (n < 0) return Failure<Result>(CodecError::CannotOpen, file.errorString());
+    if (n == 0) break;
+    got += n;
+  }
+  if (got > maxBytes) return Failure<Result>(CodecError::TooLarge, QStringLiteral("the file is too large"));
+  out.resize(qsizetype(got));
+  if (grown) out.squeeze();
+  *bytes = std::move(out);
   return {};
 }
 
@@ -135,7 +160,7 @@ ReadResult ReadPicture(const QByteArray& bytes) {
 ReadResult ReadPicture(const QString& path) {
   try {
     QByteArray bytes;
-    ReadResult r = ReadFileBytes<ReadResult>(path, kMaxFileBytes, &bytes);
+    ReadResult r = ReadFileBytes<ReadResult>(path, kMaxFileBytes, Extent::Whole, &bytes);
     return r.ok() ? ReadPicture(bytes) : r;
   } catch (const std::bad_alloc&) {
     return Failure<ReadResult>(CodecError::TooLarge, QStringLiteral("out of memory while reading"));
@@ -148,11 +173,11 @@ PictureInfo ReadPictureInfo(const QString& path) {
   // The size lies near the start, except in a JPEG with large metadata before its frame.
   constexpr qint64 kPrefix = 64 * 1024;
   QByteArray bytes;
-  PictureInfo info = ReadFileBytes<PictureInfo>(path, kPrefix, &bytes);
+  PictureInfo info = ReadFileBytes<PictureInfo>(path, kPrefix, Extent::Prefix, &bytes);
   if (!info.ok()) return info;
   info = detail::ReadHeader(bytes);
   if (info.error == CodecError::Truncated && bytes.size() == kPrefix) {
-    info = ReadFileBytes<PictureInfo>(path, kMaxFileBytes, &bytes);
+    info = ReadFileBytes<PictureInfo>(path, kMaxFileBytes, Extent::Whole, &bytes);
     if (info.ok()) info = detail::ReadHeader(bytes);
   }
   return info;

@@ -3,16 +3,10 @@
 #include <cstdlib>
 #include <mutex>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "platform/raster/PictureMemory.h"
 
 namespace tw::effects {
 namespace {
-
-// Large blocks start on a 2 MB boundary and ask for huge pages, which fault 512 times less
-// often than 4 KB ones where the system grants them.
-constexpr size_t kHugePage = size_t{2} << 20;
 
 struct Block {
   void* data;
@@ -29,14 +23,8 @@ void FreeBlock(Block* b) {
 }
 
 Block* AllocateBlock(size_t bytes) {
-  const bool large = bytes >= kHugePage;
-  const size_t rounded = large ? (bytes + kHugePage - 1) / kHugePage * kHugePage : bytes;
-  void* data = large ? std::aligned_alloc(kHugePage, rounded) : std::malloc(bytes);
-  if (!data) return nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (large) madvise(data, rounded, MADV_HUGEPAGE);
-#endif
-  return new Block{data, bytes};
+  void* data = raster::AllocatePictureBlock(bytes);
+  return data ? new Block{data, bytes} : nullptr;
 }
 
 // The last image on a block is gone: the block is kept, in place of an older one.

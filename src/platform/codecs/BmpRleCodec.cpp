@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codecs/PictureHeader.h"
+#include "platform/raster/PictureMemory.h"
 
 namespace tw::codecs::detail {
 namespace {
@@ -43,7 +44,7 @@ ReadResult DecodeBmpRle(const QByteArray& b) {
     colours[i] = qRgb(p[2], p[1], p[0]);
   }
 
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image = raster::NewPictureImage(width, height, QImage::Format_RGB32);
   if (image.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("BMP too large to hold"));
   image.fill(colours[0]);
   const auto* data = reinterpret_cast<const uchar*>(b.constData());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/codecs/PictureHeader.h"
+#include "platform/raster/PictureMemory.h"
 
 namespace tw::codecs::detail {
 namespace {
@@ -225,7 +226,7 @@ ReadResult DecodeGif(const QByteArray& bytes) {
   }
   if (!haveImage) return Failure(CodecError::Corrupt, QStringLiteral("GIF holds no image"));
   // The whole file has been read: only now is the screen made.
-  QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+  QImage canvas = raster::NewPictureImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
   if (canvas.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("GIF too large to hold"));
   canvas.fill(Qt::white);
   PaintFrame(frame, &canvas);

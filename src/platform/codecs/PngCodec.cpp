@@ -8,6 +8,7 @@
 
 #include "platform/codecs/OverWhite.h"
 #include "platform/codecs/PictureHeader.h"
+#include "platform/raster/PictureMemory.h"
 
 namespace tw::codecs::detail {
 namespace {
@@ -61,7 +62,7 @@ bool Decode(png_structp png, png_infop info, QImage* image, std::vector<png_byte
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != png_size_t(width) * 4) png_error(png, "unexpected row layout");
 
-  *image = QImage(int(width), int(height), QImage::Format_ARGB32);
+  *image = raster::NewPictureImage(int(width), int(height), QImage::Format_ARGB32);
   if (image->isNull()) png_error(png, "too large to hold");
   rows->resize(height);
   for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = image->scanLine(int(y));

@@ -11,6 +11,7 @@
 
 #include "platform/codecs/OverWhite.h"
 #include "platform/codecs/PictureHeader.h"
+#include "platform/raster/PictureMemory.h"
 
 namespace tw::codecs::detail {
 namespace {
@@ -263,7 +264,7 @@ ReadResult DecodeTiff(const QByteArray& bytes) {
   TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
   QString message;
   if (CodecError e = CheckSize(width, height, &message); e != CodecError::None) return Failure(e, message);
-  QImage image(int(width), int(height), QImage::Format_RGB32);
+  QImage image = raster::NewPictureImage(int(width), int(height), QImage::Format_RGB32);
   if (image.isNull()) return Failure(CodecError::TooLarge, QStringLiteral("TIFF too large to hold"));
 
   if (CodecError e = CheckJpegStriles(tif.get(), bytes, image.sizeInBytes()); e != CodecError::None)

@@ -60,7 +60,17 @@ void MoveTo(QPoint global) {
   x::Motion(global.x(), global.y());
   Flush();
 }
-void MoveTo(QWidget* w, QPoint local) { MoveTo(w->mapToGlobal(local)); }
+// The point is placed from where the X server has the widget's window now: just after the
+// program has moved a window, Qt may still hold the place the window manager reported before.
+void MoveTo(QWidget* w, QPoint local) {
+  QWidget* top = w->window();
+  int x = 0, y = 0;
+  if (top->windowHandle() && top->isVisible() && x::ScreenOrigin(top->winId(), &x, &y)) {
+    MoveTo(QPoint(x, y) + w->mapTo(top, local));
+  } else {
+    MoveTo(w->mapToGlobal(local));
+  }
+}
 
 void Press(int button) {
   x::Button(button, true);

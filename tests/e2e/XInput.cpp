@@ -110,4 +110,10 @@ std::vector<long> CardinalProperty(unsigned long window, const char* property) {
   return out;
 }
 
+bool ScreenOrigin(unsigned long window, int* x, int* y) {
+  if (!Open()) return false;
+  Window child = 0;
+  return XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, x, y, &child) != 0;
+}
+
 }  // namespace e2e::x

@@ -20,5 +20,8 @@ std::string TextProperty(unsigned long window, const char* property);
 std::vector<std::string> AtomListProperty(unsigned long window, const char* property);
 // The cards of a 32-bit property (the motif hints).
 std::vector<long> CardinalProperty(unsigned long window, const char* property);
+// Where the window's origin lies on the screen as the X server has it now (Qt's own idea
+// can lag behind the window manager's moves); false when the window is unknown.
+bool ScreenOrigin(unsigned long window, int* x, int* y);
 
 }  // namespace e2e::x

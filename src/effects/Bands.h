@@ -73,12 +73,12 @@ void ForPixelRuns(size_t count, Run&& run) {
 }
 
 // Waits until `value` reaches `target`: spinning for a short while (the usual wait in a
-// wavefront is a fraction of a tile's work), then asleep until the value changes (a thread
+// wavefront is a tile's work or less), then asleep until the value changes (a thread
 // that spins on would take the processor from the one it waits for, should that one have
 // lost its own). Whoever raises the value wakes the sleepers (Raise).
 inline void AwaitAtLeast(const std::atomic<int32_t>& value, int32_t target) {
   if (value.load(std::memory_order_acquire) >= target) return;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(20);
   for (int spins = 1;; ++spins) {
     if (value.load(std::memory_order_acquire) >= target) return;
     CpuRelax();

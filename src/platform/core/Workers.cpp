@@ -76,6 +76,9 @@ class Pool {
     Choose(n);
   }
 
+  // Workers not yet back asleep after a job (still on a processor or about to leave it).
+  int awake() const { return awake_.load(std::memory_order_relaxed); }
+
   void Run(int parts, const std::function<void(int)>& part) {
     if (parts <= 0) return;
     if (parts == 1 || t_inJob) {
@@ -132,7 +135,9 @@ class Pool {
     for (;;) {
       {
         std::unique_lock lock(mutex_);
+        awake_.fetch_sub(1, std::memory_order_relaxed);
         wake_.wait(lock, [&] { return stop_ || (generation_ != seen && index < helpersWanted_); });
+        awake_.fetch_add(1, std::memory_order_relaxed);
         if (stop_) return;
         seen = generation_;
       }
@@ -149,8 +154,10 @@ class Pool {
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
+    awake_.fetch_sub(static_cast<int>(threads_.size()), std::memory_order_relaxed);
     threads_.clear();
     stop_ = false;
+    awake_.fetch_add(n, std::memory_order_relaxed);
     for (int i = 0; i < n; ++i) threads_.emplace_back([this, i] { Loop(i); });
   }
 
@@ -167,6 +174,7 @@ class Pool {
   const std::function<void(int)>* part_ = nullptr;
   int parts_ = 0;
   std::atomic<int> next_{0};
+  std::atomic<int> awake_{0};
 };
 
 Pool& ThePool() {
@@ -186,8 +194,10 @@ int FreeWorkerCount() {
   if (pool.chosen() || count == 1) return count;
   const int runnable = RunnableNow();
   if (runnable < 0) return count;
-  // This thread is among the runnable ones; the pool's threads sleep between jobs.
-  return std::clamp(count - (runnable - 1), 1, count);
+  // This thread is among the runnable ones, and so may be workers that have just finished
+  // a job and are on their way back to sleep.
+  const int others = runnable - 1 - pool.awake();
+  return std::clamp(count - std::max(0, others), 1, count);
 }
 
 void RunParts(int parts, const std::function<void(int)>& part) { ThePool().Run(parts, part); }

@@ -67,7 +67,9 @@ def ours(build):
     env.pop("ORNAVEL_THREADS", None)
     out = subprocess.run(
         [os.path.join(build, "bench", "bench_commands"), "--benchmark_filter=BM_Command/(%s)/" % codes,
-         "--benchmark_format=json", "--benchmark_repetitions=%d" % 3, "--benchmark_report_aggregates_only=true"],
+         "--benchmark_format=json", "--benchmark_repetitions=%d" % 5, "--benchmark_report_aggregates_only=true",
+         # the default and the one-thread runs taken by turns, so that a change of load weighs on both alike
+         "--benchmark_enable_random_interleaving=true"],
         check=True, capture_output=True, text=True, env=env).stdout
     default, one = {}, {}
     for b in json.loads(out)["benchmarks"]:

@@ -149,15 +149,16 @@ void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
       p[2] = s[2];
     }
   };
-  if (!CanJump(random)) {
-    for (int32_t y = 1; y <= h; ++y) run(y, 1, w + 1, random);
-    return;
-  }
   // In place: a pixel reads up to |n| + |half| + 1 columns either side, in rows above (final)
   // and below (not yet worked). Each row draws its 2W numbers from where they fall in order.
   const int32_t reach = 2 * (std::abs(static_cast<int32_t>(n)) + 1);
+  const Wave wave(1, h, 1, w + 1, reach);
+  if (wave.workers() == 1 || !CanJump(random)) {
+    for (int32_t y = 1; y <= h; ++y) run(y, 1, w + 1, random);
+    return;
+  }
   std::vector<std::unique_ptr<RandomSource>> draws(static_cast<size_t>(h) + 1);  // by row
-  Wave(1, h, 1, w + 1, reach).Run(
+  wave.Run(
       [&](int32_t y, int) { draws[static_cast<size_t>(y)] = random.Ahead(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1)); },
       [&](int32_t y, int32_t x0, int32_t x1, int) {
         std::unique_ptr<RandomSource>& row = draws[static_cast<size_t>(y)];

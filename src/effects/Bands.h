@@ -102,8 +102,8 @@ inline void Raise(std::atomic<int32_t>& value, int32_t to) {
 // any column at or above c0 − reach, so that the bytes are those of working the rows one
 // after the other; start(y, worker) runs before the first chunk of row y.
 //
-// The rows are cut into strips of tileRows() rows, each worked by one thread in blocks of
-// tileColumns() columns, a row's block lying `reach` columns left of the block of the row
+// The rows are cut into strips of up to kRowsMax rows, each worked by one thread in blocks of
+// columns, a row's block lying `reach` columns left of the block of the row
 // above; so the threads meet only where a strip's first row waits for the last row of the
 // strip above, once a block. The team is the threads free when the wave is made
 // (FreeWorkerCount) and no more than the work pays for. `worker` numbers the calling thread,
@@ -130,8 +130,6 @@ class Wave {
   }
 
   int workers() const { return workers_; }
-  int32_t tileRows() const { return tileRows_; }
-  int32_t tileColumns() const { return blockCols_; }
   int32_t rowsUnderWay() const { return (workers_ + 1) * tileRows_; }
 
   template <typename Start, typename Chunk>

@@ -1,5 +1,6 @@
 // Every effect code through the main window's command on a 4000 x 3000 layer, gross: the
-// undo snapshot, the read into the pixel buffer, the routine, the write-back and the refresh.
+// undo snapshot, the read into the pixel buffer, the routine, the write-back and the refresh;
+// the wavefront routines also on one thread, beside the default, in the same run.
 // BM_Memory reports resident memory above the idle program during and after effects.
 #include <benchmark/benchmark.h>
 
@@ -63,14 +64,17 @@ Program& TheProgram() {
   return *p;
 }
 
-void RunCode(benchmark::State& state, int16_t code) {
+// `threads` 0 is the program's own choice; 1 is what ORNAVEL_THREADS=1 gives.
+void RunCode(benchmark::State& state, int16_t code, int threads) {
   Program& p = TheProgram();
   p.layer().setPicture(Picture());
+  tw::SetWorkerCount(threads);
   state.counters["threads"] = tw::WorkerCount();
   for (auto _ : state) {
     int16_t c = code;
     tw::app::Cdc1().ApplyPictureEffect(c);
   }
+  tw::SetWorkerCount(0);
 }
 
 long StatusKb(const char* field) {
@@ -109,13 +113,26 @@ void BM_Memory(benchmark::State& state) {
 }
 BENCHMARK(BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The routines worked as a row wavefront, whose threads wait for one another, are also timed
+// on one thread right after the default (".../threads:1"), and so is inverting, worked by row
+// bands, for comparison.
+bool AlsoOnOneThread(const std::string& routine) {
+  for (const char* r : {"Blur", "BlurMore", "EnhanceEdges", "Diffuse", "DitherFS", "InvertChannels"})
+    if (routine == r) return true;
+  return false;
+}
+
 const bool kRegistered = [] {
   for (const tw::effects::EffectEntry& e : tw::effects::EffectTable()) {
     std::string name = "BM_Command/" + std::to_string(e.code) + "/" + e.routine;
     if (*e.arguments) name += std::string("(") + e.arguments + ")";
     for (char& ch : name)
       if (ch == ' ') ch = '_';
-    benchmark::RegisterBenchmark(name.c_str(), RunCode, e.code)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    benchmark::RegisterBenchmark(name.c_str(), RunCode, e.code, 0)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    if (AlsoOnOneThread(e.routine))
+      benchmark::RegisterBenchmark((name + "/threads:1").c_str(), RunCode, e.code, 1)
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.3);
   }
   return true;
 }();

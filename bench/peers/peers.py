@@ -1,9 +1,15 @@
 #!/usr/bin/python3
 """The effects beside two image libraries, in one run on this machine, each timed in process on
 a 4000 x 3000 picture: this program through its command path (snapshot, read, routine,
-write-back and refresh, bench_commands), libvips through its C library (on all cores and on
-one), ImageMagick through its own -bench (all cores and one). Prints milliseconds per
-operation and the ratios of the peers' times to ours (above 1: ours is faster).
+write-back and refresh, bench_commands) with its own choice of threads and, for the routines
+worked as a row wavefront and for invert, on one thread; libvips through its C library (on all
+cores and on one); ImageMagick through its own -bench (all cores and one). Everything is timed
+twice: first with the machine as it is (nothing started by this script), then with two busy
+processes beside it (each spinning on a core, for a bounded time, stopped by the script), as on
+a desktop where other programs are at work. Prints milliseconds per operation, the ratio of our
+default to our one-thread time (at most 1: the threads do not slow the routine down) and the
+ratios of the peers' times to ours (above 1: ours is faster), with the load average at the start
+of each part.
 
 usage: peers.py BUILD_FOLDER
 """
@@ -18,6 +24,8 @@ import time
 
 W, H = 4000, 3000
 REPEAT = 7
+BUSY = 2  # processes kept spinning beside the second part
+BUSY_LIMIT = 900  # seconds: a busy process ends by itself after this, should the script die
 
 # name, our effect code, ImageMagick operators (None: no comparable operation)
 OPERATIONS = [
@@ -29,24 +37,48 @@ OPERATIONS = [
     ("sharpen", 55, ["-morphology", "Convolve", "3x3:-1,-1,-1,-1,9,-1,-1,-1,-1"]),
     ("noise", 0, ["+noise", "Uniform"]),
     ("pixelate 2", 48, ["-scale", "50%", "-scale", "200%"]),
+    ("diffuse 4", 44, ["-spread", "4"]),
     ("Floyd-Steinberg", 17, ["-dither", "FloydSteinberg", "-monochrome"]),
 ]
 
+SPIN = "import sys, time\nend = time.monotonic() + float(sys.argv[1])\nwhile time.monotonic() < end:\n    pass\n"
+
+
+class BusyCores:
+    """BUSY processes that each keep a core busy while the block runs."""
+
+    def __enter__(self):
+        self.procs = [subprocess.Popen([sys.executable, "-c", SPIN, str(BUSY_LIMIT)]) for _ in range(BUSY)]
+        time.sleep(1.0)  # let the scheduler spread them
+        return self
+
+    def __exit__(self, *exc):
+        for p in self.procs:
+            p.terminate()
+        for p in self.procs:
+            p.wait()
+        return False
+
 
 def ours(build):
+    """ms by effect code: (default threads, one thread or None)."""
     codes = "|".join(str(code) for _, code, _ in OPERATIONS)
+    env = dict(os.environ)
+    env.pop("ORNAVEL_THREADS", None)
     out = subprocess.run(
         [os.path.join(build, "bench", "bench_commands"), "--benchmark_filter=BM_Command/(%s)/" % codes,
-         "--benchmark_format=json", "--benchmark_repetitions=%d" % 3, "--benchmark_report_aggregates_only=true"],
-        check=True, capture_output=True, text=True).stdout
-    times = {}
+         "--benchmark_format=json", "--benchmark_repetitions=%d" % 5, "--benchmark_report_aggregates_only=true",
+         # the default and the one-thread runs taken by turns, so that a change of load weighs on both alike
+         "--benchmark_enable_random_interleaving=true"],
+        check=True, capture_output=True, text=True, env=env).stdout
+    default, one = {}, {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") != "median":
             continue
         code = int(b["run_name"].split("/")[1])
         scale = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
-        times[code] = b["real_time"] * scale
-    return times
+        (one if "/threads:1" in b["run_name"] else default)[code] = b["real_time"] * scale
+    return {code: (ms, one.get(code)) for code, ms in default.items()}
 
 
 class Vips:
@@ -173,37 +205,61 @@ def magick(ops, picture):
     return 1000.0 / rates[max(rates)], 1000.0 / rates[min(rates)]
 
 
+def load():
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
+def measure(build, vips, vops, picture):
+    """One row per operation: name, (ours, ours on one thread), vips, vips/1, magick, magick/1."""
+    mine = ours(build)
+    rows = []
+    for name, code, im_ops in OPERATIONS:
+        print("...", name, file=sys.stderr)
+        v_all = vips.time(vops[name], os.cpu_count() or 1) if name in vops else None
+        v_one = vips.time(vops[name], 1) if name in vops else None
+        m_all, m_one = magick(im_ops, picture)
+        rows.append((name, mine.get(code, (None, None)), v_all, v_one, m_all, m_one))
+    return rows
+
+
+def report(title, rows):
+    def fmt(v):
+        return "%8.1f" % v if v is not None else "       -"
+
+    def ratio(a, b):
+        return "%6.2f" % (a / b) if a is not None and b else "     -"
+
+    print(title)
+    print("%-16s %8s %8s %6s %8s %8s %8s %8s  %6s %6s" % ("operation", "ours", "ours/1", "ratio", "vips", "vips/1",
+                                                          "magick", "magick/1", "vips", "magick"))
+    for name, (o, o1), va, v1, ma, m1 in rows:
+        print("%-16s %s %s %s %s %s %s %s  %s %s" % (name, fmt(o), fmt(o1), ratio(o, o1), fmt(va), fmt(v1), fmt(ma),
+                                                     fmt(m1), ratio(va, o), ratio(ma, o)))
+    print()
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     threads = os.cpu_count() or 1
-    mine = ours(build)
     vips = Vips()
     vops = vips.operations()
     with tempfile.TemporaryDirectory() as tmp:
         picture = os.path.join(tmp, "in.mpc")
         subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (W, H), "xc:white", "+noise", "Random", "-type", "TrueColor", "-depth", "8", picture], check=True)
-        rows = []
-        for name, code, im_ops in OPERATIONS:
-            print("...", name, file=sys.stderr)
-            v_all = vips.time(vops[name], threads) if name in vops else None
-            v_one = vips.time(vops[name], 1) if name in vops else None
-            m_all, m_one = magick(im_ops, picture)
-            rows.append((name, mine.get(code), v_all, v_one, m_all, m_one))
+        as_is = load()
+        rows = measure(build, vips, vops, picture)
+        with BusyCores():
+            busy = load()
+            busy_rows = measure(build, vips, vops, picture)
 
-    def fmt(v):
-        return "%8.1f" % v if v is not None else "       -"
-
-    def ratio(peer, ours_ms):
-        return "%6.2f" % (peer / ours_ms) if peer is not None and ours_ms else "     -"
-
-    print("4000 x 3000, %d threads; ms per operation (median); ratio = peer / ours" % threads)
-    print("%-16s %8s %8s %8s %8s %8s  %6s %6s" % ("operation", "ours", "vips", "vips/1", "magick", "magick/1",
-                                                    "vips", "magick"))
-    for name, o, va, v1, ma, m1 in rows:
-        print("%-16s %s %s %s %s %s  %s %s" % (name, fmt(o), fmt(va), fmt(v1), fmt(ma), fmt(m1), ratio(va, o),
-                                              ratio(ma, o)))
+    print("4000 x 3000, %d processor threads; ms per operation (median)" % threads)
+    print("ratio: ours / ours on one thread; last two columns: peer on all cores / ours (above 1: ours is faster)")
+    print()
+    report("The machine as it is (load average %s at the start)" % as_is, rows)
+    report("With %d busy processes beside it (load average %s at the start)" % (BUSY, busy), busy_rows)
 
 
 if __name__ == "__main__":

@@ -21,8 +21,9 @@ void Blur(PixelBuffer& buf) {
   struct Scratch {
     std::vector<uint16_t> vert, part;
   };
-  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
-  Wavefront(2, h - 1, 1, w - 1, 1, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
+  const Wave wave(2, h - 1, 1, w - 1, 1);
+  std::vector<Scratch> scratch(static_cast<size_t>(wave.workers()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
+  wave.Run([](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
     uint16_t* vert = scratch[static_cast<size_t>(worker)].vert.data();
     uint16_t* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* up = buf.Row(y - 1);
@@ -55,8 +56,9 @@ void BlurMore(PixelBuffer& buf) {
   struct Scratch {
     std::vector<uint16_t> col, part;
   };
-  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
-  Wavefront(3, h - 2, 2, w - 2, 2, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
+  const Wave wave(3, h - 2, 2, w - 2, 2);
+  std::vector<Scratch> scratch(static_cast<size_t>(wave.workers()), Scratch{std::vector<uint16_t>(n), std::vector<uint16_t>(n)});
+  wave.Run([](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
     uint16_t* col = scratch[static_cast<size_t>(worker)].col.data();
     uint16_t* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* r0 = buf.Row(y - 2);
@@ -147,20 +149,22 @@ void Diffuse(PixelBuffer& buf, int16_t n, RandomSource& random) {
       p[2] = s[2];
     }
   };
-  if (!CanJump(random)) {
-    for (int32_t y = 1; y <= h; ++y) run(y, 1, w + 1, random);
-    return;
-  }
   // In place: a pixel reads up to |n| + |half| + 1 columns either side, in rows above (final)
   // and below (not yet worked). Each row draws its 2W numbers from where they fall in order.
   const int32_t reach = 2 * (std::abs(static_cast<int32_t>(n)) + 1);
-  std::vector<std::unique_ptr<RandomSource>> draws(static_cast<size_t>(WavefrontSlots()));
-  Wavefront(
-      1, h, 1, w + 1, reach,
-      [&](int32_t y, int worker) {
-        draws[static_cast<size_t>(worker)] = random.Ahead(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1));
-      },
-      [&](int32_t y, int32_t x0, int32_t x1, int worker) { run(y, x0, x1, *draws[static_cast<size_t>(worker)]); });
+  const Wave wave(1, h, 1, w + 1, reach);
+  if (wave.workers() == 1 || !CanJump(random)) {
+    for (int32_t y = 1; y <= h; ++y) run(y, 1, w + 1, random);
+    return;
+  }
+  std::vector<std::unique_ptr<RandomSource>> draws(static_cast<size_t>(h) + 1);  // by row
+  wave.Run(
+      [&](int32_t y, int) { draws[static_cast<size_t>(y)] = random.Ahead(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(y - 1)); },
+      [&](int32_t y, int32_t x0, int32_t x1, int) {
+        std::unique_ptr<RandomSource>& row = draws[static_cast<size_t>(y)];
+        run(y, x0, x1, *row);
+        if (x1 == w + 1) row.reset();
+      });
   random.Skip(2 * static_cast<uint64_t>(w) * static_cast<uint64_t>(h));
 }
 

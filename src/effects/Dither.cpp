@@ -142,30 +142,30 @@ void DitherFS(PixelState& state, int32_t strength) {
   // Rows of accumulated error for x = 1…W with a spare slot on either side, so that the
   // spreading needs no tests at the row's ends (the spare slots are never read): row y reads
   // the errors sent to it and adds to those of row y + 1. The part sent to the right within
-  // the row is carried in a variable instead of the row. Rows are worked as a wavefront
-  // (pixel x needs the row above finished up to x + 1) over a ring of error rows; a row
-  // clears the one it sends to once the row that used that slot before has finished.
-  const int ring = WavefrontSlots() + 3;
+  // the row is carried in a variable instead of the row (and from chunk to chunk by row).
+  // Rows are worked as a wavefront (pixel x needs the row above finished up to x + 1) over a
+  // ring of error rows, enough for every row under way at once; a row clears the one it sends
+  // to once the row that used that slot before has finished.
+  const Wave wave(1, h, 1, w + 1, 1);
+  const int ring = std::min(wave.rowsUnderWay() + 2, h + 1);
   std::vector<std::vector<int32_t>> errors(static_cast<size_t>(ring), std::vector<int32_t>(static_cast<size_t>(w) + 2, 0));
   std::vector<std::atomic<int32_t>> finished(static_cast<size_t>(h) + 1);
   for (auto& f : finished) f.store(0, std::memory_order_relaxed);
-  std::vector<int32_t> carriedBy(static_cast<size_t>(WavefrontSlots()), 0);
+  std::vector<int32_t> carriedBy(static_cast<size_t>(h) + 1, 0);
   auto slot = [&](int32_t y) { return errors[static_cast<size_t>(y % ring)].data(); };
-  Wavefront(
-      1, h, 1, w + 1, 1,
-      [&](int32_t y, int worker) {
+  wave.Run(
+      [&](int32_t y, int) {
         if (y + 1 - ring >= 1) AwaitAtLeast(finished[static_cast<size_t>(y + 1 - ring)], 1);
-        std::vector<int32_t>& to = errors[static_cast<size_t>((y + 1) % ring)];
-        std::fill(to.begin(), to.end(), 0);
-        carriedBy[static_cast<size_t>(worker)] = 0;
+        int32_t* to = slot(y + 1);
+        std::fill(to, to + w + 2, 0);
       },
-      [&](int32_t y, int32_t x0, int32_t x1, int worker) {
+      [&](int32_t y, int32_t x0, int32_t x1, int) {
         const uint8_t* src = buf.Row2(y) + 4 * static_cast<size_t>(x0 - 1);
         uint8_t* dst = buf.Row(y) + 4 * static_cast<size_t>(x0 - 1);
         const int32_t* cur = slot(y);  // cur[x] for x = 1…W
         int32_t* nxt = slot(y + 1);
         const bool spreadDown = y < h;
-        int32_t carried = carriedBy[static_cast<size_t>(worker)];  // E7 of the pixel to the left
+        int32_t carried = carriedBy[static_cast<size_t>(y)];  // E7 of the pixel to the left
         for (int32_t x = x0; x < x1; ++x, src += 4, dst += 4) {
           const int32_t c = cur[x] + carried;
           const int32_t diffused = (c >= -kSpan && c <= kSpan)
@@ -182,7 +182,7 @@ void DitherFS(PixelState& state, int32_t strength) {
             nxt[x + 1] += o.e1;  // slot W + 1 when x = W: the spare slot
           }
         }
-        carriedBy[static_cast<size_t>(worker)] = carried;
+        carriedBy[static_cast<size_t>(y)] = carried;
         if (x1 == w + 1) Raise(finished[static_cast<size_t>(y)], 1);
       });
 }

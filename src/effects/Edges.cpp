@@ -23,9 +23,10 @@ void Sharpen(PixelBuffer& buf, Acc factor, Divide divide) {
     std::vector<uint16_t> vert;
     std::vector<Acc> part;
   };
-  std::vector<Scratch> scratch(static_cast<size_t>(WavefrontSlots()), Scratch{std::vector<uint16_t>(n), std::vector<Acc>(n)});
   // Columns 1 … w − 2 counted from 0; a chunk reads one column either side of it.
-  Wavefront(2, h - 1, 1, w - 1, 1, [](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
+  const Wave wave(2, h - 1, 1, w - 1, 1);
+  std::vector<Scratch> scratch(static_cast<size_t>(wave.workers()), Scratch{std::vector<uint16_t>(n), std::vector<Acc>(n)});
+  wave.Run([](int32_t, int) {}, [&](int32_t y, int32_t c0, int32_t c1, int worker) {
     uint16_t* vert = scratch[static_cast<size_t>(worker)].vert.data();
     Acc* part = scratch[static_cast<size_t>(worker)].part.data();
     const uint8_t* up = buf.Row(y - 1);

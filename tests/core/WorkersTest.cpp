@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -51,6 +55,35 @@ TEST(Workers, EveryPartRunsOnceAndLaterPartsMayWaitForEarlierOnes) {
     for (auto& h : hits) EXPECT_EQ(h.load(), 1);
   }
   tw::SetWorkerCount(0);
+}
+
+// Every job the caller starts is shared out, not only the first: each part of a job waits
+// until all of its parts have begun, which only as many threads as parts can bring about.
+TEST(Workers, EveryJobFromTheCallerRunsOnAsManyThreadsAsItHasParts) {
+  constexpr int kThreads = 3;
+  tw::SetWorkerCount(kThreads);
+  for (int job = 0; job < 4; ++job) {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int begun = 0;
+    bool metInTime = true;
+    std::set<std::thread::id> threads;
+    tw::RunParts(kThreads, [&](int) {
+      std::unique_lock lock(mutex);
+      threads.insert(std::this_thread::get_id());
+      ++begun;
+      arrived.notify_all();
+      if (!arrived.wait_for(lock, std::chrono::seconds(10), [&] { return begun == kThreads || !metInTime; }))
+        metInTime = false;
+    });
+    ASSERT_TRUE(metInTime) << "job " << job << ": its parts did not run at the same time";
+    EXPECT_EQ(threads.size(), size_t(kThreads)) << "job " << job;
+  }
+  // A count the caller sets is the team such jobs get, whatever else the machine runs.
+  EXPECT_EQ(tw::FreeWorkerCount(), kThreads);
+  tw::SetWorkerCount(0);
+  EXPECT_GE(tw::FreeWorkerCount(), 1);
+  EXPECT_LE(tw::FreeWorkerCount(), tw::WorkerCount());
 }
 
 TEST(RandomJump, AheadAndSkipDrawWhatDrawingInOrderWould) {

@@ -1,9 +1,13 @@
 #include "platform/core/Workers.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,14 +15,41 @@
 namespace tw {
 namespace {
 
-int MachineCount() {
+// The count ORNAVEL_THREADS sets, or 0.
+int ChosenCount() {
   if (const char* env = std::getenv("ORNAVEL_THREADS")) {
     char* end = nullptr;
     const long n = std::strtol(env, &end, 10);
     if (end != env && *end == '\0' && n >= 1 && n <= 256) return static_cast<int>(n);
   }
+  return 0;
+}
+
+int MachineCount() {
+  if (const int chosen = ChosenCount()) return chosen;
   const unsigned hw = std::thread::hardware_concurrency();
   return hw == 0 ? 1 : static_cast<int>(std::min(hw, 256u));
+}
+
+// Threads the system could run at this moment, this one included: the first number of the
+// fourth field of /proc/loadavg ("0.52 0.61 0.70 3/412 9876"); -1 when it cannot be read.
+int RunnableNow() {
+  const int fd = ::open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char text[128];
+  const ssize_t got = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (got <= 0) return -1;
+  text[got] = '\0';
+  const char* p = text;
+  for (int field = 0; field < 3; ++field) {
+    p = std::strchr(p, ' ');
+    if (p == nullptr) return -1;
+    ++p;
+  }
+  char* end = nullptr;
+  const long n = std::strtol(p, &end, 10);
+  return end != p && *end == '/' && n >= 1 ? static_cast<int>(std::min(n, 1L << 20)) : -1;
 }
 
 thread_local bool t_inJob = false;
@@ -30,14 +61,23 @@ class Pool {
 
   int count() {
     std::lock_guard lock(jobMutex_);
-    if (count_ == 0) count_ = MachineCount();
+    if (count_ == 0) Choose(0);
     return count_;
+  }
+
+  bool chosen() {
+    std::lock_guard lock(jobMutex_);
+    if (count_ == 0) Choose(0);
+    return chosen_;
   }
 
   void setCount(int n) {
     std::lock_guard lock(jobMutex_);
-    count_ = n > 0 ? n : MachineCount();
+    Choose(n);
   }
+
+  // Workers not yet back asleep after a job (still on a processor or about to leave it).
+  int awake() const { return awake_.load(std::memory_order_relaxed); }
 
   void Run(int parts, const std::function<void(int)>& part) {
     if (parts <= 0) return;
@@ -46,7 +86,7 @@ class Pool {
       return;
     }
     std::unique_lock jobLock(jobMutex_);
-    if (count_ == 0) count_ = MachineCount();
+    if (count_ == 0) Choose(0);
     const int helpers = std::min(count_, parts) - 1;
     if (helpers <= 0) {
       jobLock.unlock();
@@ -75,6 +115,12 @@ class Pool {
   }
 
  private:
+  // The count n, or the machine's for 0; holds jobMutex_.
+  void Choose(int n) {
+    chosen_ = n > 0 || ChosenCount() > 0;
+    count_ = n > 0 ? n : MachineCount();
+  }
+
   void Work() {
     for (;;) {
       const int i = next_.fetch_add(1);
@@ -89,7 +135,9 @@ class Pool {
     for (;;) {
       {
         std::unique_lock lock(mutex_);
+        awake_.fetch_sub(1, std::memory_order_relaxed);
         wake_.wait(lock, [&] { return stop_ || (generation_ != seen && index < helpersWanted_); });
+        awake_.fetch_add(1, std::memory_order_relaxed);
         if (stop_) return;
         seen = generation_;
       }
@@ -106,13 +154,16 @@ class Pool {
     }
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
+    awake_.fetch_sub(static_cast<int>(threads_.size()), std::memory_order_relaxed);
     threads_.clear();
     stop_ = false;
+    awake_.fetch_add(n, std::memory_order_relaxed);
     for (int i = 0; i < n; ++i) threads_.emplace_back([this, i] { Loop(i); });
   }
 
   std::mutex jobMutex_;  // one job at a time
   int count_ = 0;
+  bool chosen_ = false;  // the count was set rather than taken from the machine
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
@@ -123,6 +174,7 @@ class Pool {
   const std::function<void(int)>* part_ = nullptr;
   int parts_ = 0;
   std::atomic<int> next_{0};
+  std::atomic<int> awake_{0};
 };
 
 Pool& ThePool() {
@@ -135,6 +187,18 @@ Pool& ThePool() {
 
 int WorkerCount() { return ThePool().count(); }
 void SetWorkerCount(int count) { ThePool().setCount(count); }
+
+int FreeWorkerCount() {
+  Pool& pool = ThePool();
+  const int count = pool.count();
+  if (pool.chosen() || count == 1) return count;
+  const int runnable = RunnableNow();
+  if (runnable < 0) return count;
+  // This thread is among the runnable ones, and so may be workers that have just finished
+  // a job and are on their way back to sleep.
+  const int others = runnable - 1 - pool.awake();
+  return std::clamp(count - std::max(0, others), 1, count);
+}
 
 void RunParts(int parts, const std::function<void(int)>& part) { ThePool().Run(parts, part); }
 

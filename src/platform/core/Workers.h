@@ -14,6 +14,12 @@ int WorkerCount();
 // Replaces the count (tests compare one thread with many); 0 goes back to the machine's.
 void SetWorkerCount(int count);
 
+// Threads worth spreading a job over now, for jobs whose parts wait for one another and so
+// stall whenever one thread loses its processor: WorkerCount() when that count was set
+// (ORNAVEL_THREADS or SetWorkerCount); otherwise the machine's count less the processors
+// other work keeps busy at this moment, at least 1.
+int FreeWorkerCount();
+
 // Runs part(i) for i = 0 … parts − 1 on up to WorkerCount() threads and returns when all have
 // finished. Parts are started in increasing order of i, so a part may wait for the progress
 // of a part with a lower number: that part has always been started.

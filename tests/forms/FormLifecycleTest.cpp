@@ -16,6 +16,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/services/MessageBox.h"
+#include "WaitUntil.h"
 
 using namespace tw::forms;
 
@@ -56,15 +57,7 @@ class Probe : public Form {
   }
 };
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using twtest::WaitUntil;
 
 }  // namespace
 

@@ -14,19 +14,12 @@
 #include "platform/services/DialogService.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/QtDialogs.h"
+#include "WaitUntil.h"
 
 namespace tw::services {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using twtest::WaitUntil;
 
 std::unique_ptr<QWidget> ShownWindow() {
   auto w = std::make_unique<QWidget>();

@@ -8,21 +8,14 @@
 #include <QPushButton>
 
 #include "SkinFixture.h"
+#include "WaitUntil.h"
 
 namespace {
 
 using namespace skintest;
 using tw::skin::SkinWindow;
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 2000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
+using twtest::WaitUntil;
 
 void Activate(QWidget* w) {
   w->activateWindow();

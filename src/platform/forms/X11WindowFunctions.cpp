@@ -143,8 +143,9 @@ void WatchHints() {
   const xcb_atom_t atom = MotifAtom(c);
   if (atom == XCB_ATOM_NONE) return;
   watching = true;
-  // Lives as long as the program: the application drops its filters when it ends.
-  QCoreApplication::instance()->installNativeEventFilter(new HintsWatch(atom));
+  // Lives as long as the program, held here: the application drops its filters when it ends.
+  static HintsWatch* const watch = new HintsWatch(atom);
+  QCoreApplication::instance()->installNativeEventFilter(watch);
 }
 
 }  // namespace

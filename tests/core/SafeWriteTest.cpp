@@ -342,7 +342,9 @@ TEST(SafeWrite, APairCommitsOnADiskWithoutHardLinks) {
     ASSERT_TRUE(sd.write("lost document").ok());
     ASSERT_EQ(disk.entries().size(), 4);
     for (const QString& name : disk.entries()) {
-      if (ReadAll(disk.file(name)) == "lost document") ASSERT_TRUE(QFile::remove(disk.file(name)));
+      if (ReadAll(disk.file(name)) == "lost document") {
+        ASSERT_TRUE(QFile::remove(disk.file(name)));
+      }
     }
     EXPECT_FALSE(Commit({&sp, &sd}).ok());
   }

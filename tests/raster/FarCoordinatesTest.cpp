@@ -116,6 +116,8 @@ TEST(RasterFar, RealCoordinatesBecomePixelsOnlyWhenFiniteAndInRange) {
   for (const Case& c : cases) {
     int p = -7;
     EXPECT_EQ(RoundToPixel(c.v, p), c.ok) << c.v;
-    if (c.ok) EXPECT_EQ(p, c.pixel) << c.v;
+    if (c.ok) {
+      EXPECT_EQ(p, c.pixel) << c.v;
+    }
   }
 }

@@ -16,7 +16,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(picture document)
 
 # The program's own packages, then clang and its libFuzzer runtime.
-"$here/scripts/setup.sh" --packages-only
+"$here/scripts/setup.sh" --program --packages-only
 missing=()
 for p in clang libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,7 +30,7 @@ fi
 
 build="$here/build-fuzz"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTW_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTW_FUZZ=ON -DBUILD_TESTING=OFF -DTW_BENCHMARKS=OFF
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # A document of all 50 records that reads whole, written as the program writes it:

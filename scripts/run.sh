@@ -2,7 +2,7 @@
 # Sets up, builds and starts the program.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh" "$here/build"
+"$here/scripts/setup.sh" --program "$here/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found. Run it in a virtual one, for instance:"
   echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $here/build/src/ornavel"

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, then configures and builds.
-# Usage: scripts/setup.sh [build-dir [cmake options...]]
-#        scripts/setup.sh --packages-only
+# Usage: scripts/setup.sh [--program] [build-dir [cmake options...]]
+#        scripts/setup.sh [--program] --packages-only
+# With --program only what the program needs to build and run is installed (and Xvfb, to run
+# it without a display), and the tests and benchmarks are left out of the build; without it,
+# everything the tests and benchmarks need as well.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev libfuse3-dev
-  fonts-wqy-zenhei xvfb xauth openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
+program_only=false
+if [ "${1:-}" = "--program" ]; then
+  program_only=true
+  shift
+fi
+packages=(build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libpng-dev libtiff-dev libfontconfig-dev
+  libx11-dev libxcb1-dev fonts-wqy-zenhei xvfb xauth)
+# The tests, the end-to-end harness (a window manager, xprop, XTest) and the benchmarks.
+$program_only || packages+=(libgtest-dev libbenchmark-dev libfuse3-dev openbox x11-utils libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,5 +33,12 @@ fi
 
 build="${1:-$here/build}"
 shift || true
+if $program_only; then
+  set -- -DBUILD_TESTING=OFF -DTW_BENCHMARKS=OFF "$@"
+  targets=(--target ornavel)
+else
+  set -- -DBUILD_TESTING=ON -DTW_BENCHMARKS=ON "$@"
+  targets=()
+fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

@@ -13,7 +13,7 @@
 #include "app/SharedState.h"
 #include "capture/CaptureForm.h"
 #include "platform/forms/Form.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 #include "text/CDC10.h"
 #include "text/CDC2.h"
 

@@ -5,7 +5,7 @@
 #include "decor/GradientPainters.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 namespace {
 

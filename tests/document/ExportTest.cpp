@@ -15,7 +15,7 @@
 #include "document/export/SavePic.h"
 #include "platform/codecs/Codecs.h"
 #include "platform/services/CommonDialog.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 using namespace tw::document;
 using tw::codecs::Format;

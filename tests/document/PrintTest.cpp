@@ -11,7 +11,7 @@
 #include "document/print/PrintPage.h"
 #include "document/print/PrintProject.h"
 #include "platform/services/QtPrintDevice.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 using namespace tw::document;
 namespace sv = tw::services;

@@ -12,7 +12,7 @@
 #include "patterns/Form15.h"
 #include "patterns/Form2.h"
 #include "platform/forms/Form.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 namespace twtest {
 

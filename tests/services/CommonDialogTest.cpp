@@ -15,7 +15,7 @@
 #include "platform/services/CommonDialog.h"
 #include "platform/services/FileFilter.h"
 #include "platform/services/QtDialogs.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 namespace tw::services {
 namespace {

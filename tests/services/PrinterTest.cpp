@@ -10,7 +10,7 @@
 #include "platform/services/Printer.h"
 #include "platform/services/QtPrintDevice.h"
 #include "platform/services/RecordingPrintDevice.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 
 namespace tw::services {
 namespace {

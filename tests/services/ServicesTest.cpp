@@ -13,7 +13,7 @@
 #include "platform/services/ProgramEnd.h"
 #include "platform/services/Screen.h"
 #include "platform/services/Services.h"
-#include "platform/services/TestServices.h"
+#include "TestServices.h"
 #include "platform/services/Typefaces.h"
 #include "platform/services/UrlOpener.h"
 

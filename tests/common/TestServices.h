@@ -1,6 +1,5 @@
 #pragma once
-// For test programs only (needs GoogleTest): ScriptedServices whose script failures are
-// test failures.
+// ScriptedServices whose script failures are test failures.
 #include <gtest/gtest.h>
 
 #include "platform/services/ScriptedServices.h"

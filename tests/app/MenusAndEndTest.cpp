@@ -93,8 +93,9 @@ TEST(MainMenuTable, EveryEffectCodeHasOneItemAndEveryItemAnAction) {
   std::set<QString> parents;
   for (const auto& row : tw::app::MainMenuTable()) parents.insert(row.parent);
   for (const auto& row : tw::app::MainMenuTable())
-    if (!row.isSeparator() && !parents.count(row.name))
+    if (!row.isSeparator() && !parents.count(row.name)) {
       EXPECT_TRUE(row.code >= 0 || row.handler) << row.name.toStdString();
+    }
 }
 
 // A window with close and unload handling of its own, to see that ending runs none of it.

@@ -148,7 +148,9 @@ TEST_F(HistoryTest, CutBackDropsOnlyTheEntriesAboveTheShownOne) {
     Expect(c.index, c.index, c.index + 1);
     EXPECT_EQ(Which(h.Entry(c.index)), c.shown);
     EXPECT_FALSE(h.Redo()) << c.undos;
-    if (c.index > 1) EXPECT_EQ(Which(*h.Undo()), c.shown - 1);
+    if (c.index > 1) {
+      EXPECT_EQ(Which(*h.Undo()), c.shown - 1);
+    }
   }
 }
 

@@ -76,7 +76,9 @@ TEST_F(CommandsTest, DialogCommandsSetTheModeAndShowTheirDialogModally) {
     EXPECT_EQ(seen->modalForms, 1);
     EXPECT_EQ(seen->decorMode, c.decorMode < 0 ? 5 : c.decorMode);
     EXPECT_EQ(seen->pasteMode, c.pasteMode < 0 ? 1 : c.pasteMode);
-    if (QLatin1String(c.form) == QLatin1String("CDC5")) EXPECT_EQ(seen->page, seen->decorMode);
+    if (QLatin1String(c.form) == QLatin1String("CDC5")) {
+      EXPECT_EQ(seen->page, seen->decorMode);
+    }
     // The command returns once the dialog hides and does nothing more.
     EXPECT_EQ(Shared().DecorMode, seen->decorMode);
     EXPECT_EQ(Shared().PasteMode, seen->pasteMode);

@@ -33,7 +33,9 @@ TEST(Blend, PureColoursAtTheTableSteps) {
       EXPECT_EQ(qAlpha(layer.pixel(1, 0)), 255);
       for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-          if (x != 1 || y != 0) EXPECT_EQ(layer.pixel(x, y), 0xFF0000FFu) << x << "," << y;
+          if (x != 1 || y != 0) {
+            EXPECT_EQ(layer.pixel(x, y), 0xFF0000FFu) << x << "," << y;
+          }
     }
   }
 }

@@ -79,7 +79,9 @@ TEST(Borders, RampsOfEachKind) {
   const auto falling = BorderRings(BorderKind::Gradient, 100, 0x0000FF, 0x000000);
   for (const BorderRing& r : falling) {
     ASSERT_EQ(r.colour & 0xFFFF00, 0) << r.inset;
-    if (r.inset > 85) EXPECT_EQ(r.colour, 0) << r.inset;
+    if (r.inset > 85) {
+      EXPECT_EQ(r.colour, 0) << r.inset;
+    }
   }
   EXPECT_EQ(falling[85].colour, 0);
   EXPECT_EQ(falling[84].colour, 3);

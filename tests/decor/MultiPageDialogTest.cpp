@@ -130,7 +130,9 @@ TEST_F(DecorTest, ActivationCentresTheRoundBackground) {
     EXPECT_EQ(d.Label19.caption(), c.labelX);
     EXPECT_TRUE(d.Frame1[1].visible());
     for (int i = 0; i < tw::decor::kDecorPages; ++i)
-      if (i != 1) EXPECT_FALSE(d.Frame1[i].visible()) << i;
+      if (i != 1) {
+        EXPECT_FALSE(d.Frame1[i].visible()) << i;
+      }
     d.HScroll19.setValue(25);
     d.HScroll16.setValue(7);
     d.HScroll17.setValue(33);

@@ -44,7 +44,9 @@ TEST(EffectTable, MenuLayoutAgreesWithTheRows) {
   for (const MenuSlot& s : EffectMenuLayout()) {
     const std::pair<std::string, std::string> key{s.menu, s.submenu};
     const int index = next[key]++;
-    if (!std::string(s.submenu).empty()) EXPECT_TRUE(declared.count(key)) << s.submenu;
+    if (!std::string(s.submenu).empty()) {
+      EXPECT_TRUE(declared.count(key)) << s.submenu;
+    }
     switch (s.kind) {
       case MenuSlotKind::Effect: {
         const EffectEntry* e = FindEffect(s.code);

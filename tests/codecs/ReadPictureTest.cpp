@@ -298,7 +298,7 @@ TEST(ReadPicture, NoPrefixOfAPicturePassesAsWhole) {
 // not hold the largest file the reader takes, and a file past that size is refused unread.
 TEST(ReadPicture, ReadsAskForMemoryByTheFileSize) {
   if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
-  constexpr qint64 kLimit = 1000 * 1000 * 1000;
+  constexpr qint64 kLimit = 256 * 1000 * 1000;  // half the largest file the reader takes
   twtest::TempFolder tmp;
   const QString small = tmp.file(QStringLiteral("small.bmp"));
   ASSERT_TRUE(WritePicture(twtest::Gradient(64, 64), small, Format::Bmp).ok());

@@ -3,15 +3,25 @@
 a 4000 x 3000 picture: this program through its command path (snapshot, read, routine,
 write-back and refresh, bench_commands) with its own choice of threads and, for the routines
 worked as a row wavefront and for invert, on one thread; libvips through its C library (on all
-cores and on one); ImageMagick through its own -bench (all cores and one). Everything is timed
-twice: first with the machine as it is (nothing started by this script), then with two busy
-processes beside it (each spinning on a core, for a bounded time, stopped by the script), as on
-a desktop where other programs are at work. Prints milliseconds per operation, the ratio of our
-default to our one-thread time (at most 1: the threads do not slow the routine down) and the
-ratios of the peers' times to ours (above 1: ours is faster), with the load average at the start
-of each part.
+cores and on one); ImageMagick through its own -bench (all cores and one).
+
+Our command path works in picture memory it keeps from one call to the next. libvips is given
+the same: it runs in a child process whose C library keeps freed memory in its heap (no mmap
+for large blocks, no trimming), so the 48 MB that each result is written into are pages it has
+used before, as ours are. The figure with fresh memory for every result (libvips's default in
+a process as it comes: each result in new pages) is shown beside it. Ours and libvips are taken
+by turns, ROUNDS times, and each figure is the median of the rounds' medians, so that a change
+of load weighs on both alike.
+
+Everything is timed twice: first with the machine as it is (nothing started by this script),
+then with two busy processes beside it (each spinning on a core, for a bounded time, stopped by
+the script), as on a desktop where other programs are at work. Prints milliseconds per
+operation, the ratio of our default to our one-thread time (at most 1: the threads do not slow
+the routine down) and the ratios of the peers' times to ours (above 1: ours is faster, below 1:
+the peer is faster), with the load average at the start of each part.
 
 usage: peers.py BUILD_FOLDER
+       peers.py --vips   (the child: libvips's figures as JSON on standard output)
 """
 import ctypes
 import json
@@ -24,6 +34,9 @@ import time
 
 W, H = 4000, 3000
 REPEAT = 7
+ROUNDS = 3  # ours and libvips by turns
+# glibc keeps freed blocks of any size in the heap and never gives them back (see Vips below).
+REUSE_MEMORY = {"MALLOC_MMAP_MAX_": "0", "MALLOC_TRIM_THRESHOLD_": str(1 << 40)}
 BUSY = 2  # processes kept spinning beside the second part
 BUSY_LIMIT = 900  # seconds: a busy process ends by itself after this, should the script die
 
@@ -83,7 +96,8 @@ def ours(build):
 
 class Vips:
     """The C library through ctypes: images from memory, each operation made real by writing
-    its result to memory."""
+    its result to memory (g_malloc'd: whether those pages are fresh each time or used before is
+    up to the C library's settings of the process, see vips_child)."""
 
     def __init__(self):
         self.lib = ctypes.CDLL("libvips.so.42")
@@ -195,6 +209,33 @@ class Vips:
         return best[len(best) // 2]
 
 
+def vips_figures():
+    """The child's part: ms by operation name, (all cores, one core)."""
+    vips = Vips()
+    threads = os.cpu_count() or 1
+    return {name: (vips.time(op, threads), vips.time(op, 1)) for name, op in vips.operations().items()}
+
+
+def vips_child(reuse):
+    """libvips's figures from a child process, its result memory reused or fresh each time."""
+    env = dict(os.environ)
+    for key in REUSE_MEMORY:
+        env.pop(key, None)
+    if reuse:
+        env.update(REUSE_MEMORY)
+    out = subprocess.run([sys.executable, os.path.abspath(__file__), "--vips"], check=True, capture_output=True,
+                         text=True, env=env).stdout
+    return {name: tuple(v) for name, v in json.loads(out).items()}
+
+
+def median(values):
+    values = sorted(v for v in values if v is not None)
+    if not values:
+        return None
+    mid = len(values) // 2
+    return values[mid] if len(values) % 2 else (values[mid - 1] + values[mid]) / 2
+
+
 def magick(ops, picture):
     """ms per operation with the most threads and with one, from ImageMagick's -bench."""
     out = subprocess.run(["/usr/bin/convert", picture, "-bench", "2"] + ops + ["null:"],
@@ -210,16 +251,22 @@ def load():
         return f.read().split()[0]
 
 
-def measure(build, vips, vops, picture):
-    """One row per operation: name, (ours, ours on one thread), vips, vips/1, magick, magick/1."""
-    mine = ours(build)
+def measure(build, picture):
+    """One row per operation: name, (ours, ours on one thread), (vips, vips/1, vips with fresh
+    memory), (magick, magick/1)."""
+    rounds = []
+    for r in range(ROUNDS):
+        print("... round %d of %d" % (r + 1, ROUNDS), file=sys.stderr)
+        rounds.append((ours(build), vips_child(True), vips_child(False)))
     rows = []
     for name, code, im_ops in OPERATIONS:
         print("...", name, file=sys.stderr)
-        v_all = vips.time(vops[name], os.cpu_count() or 1) if name in vops else None
-        v_one = vips.time(vops[name], 1) if name in vops else None
-        m_all, m_one = magick(im_ops, picture)
-        rows.append((name, mine.get(code, (None, None)), v_all, v_one, m_all, m_one))
+        mine = (median(m.get(code, (None, None))[0] for m, _, _ in rounds),
+                median(m.get(code, (None, None))[1] for m, _, _ in rounds))
+        v = (median(reused[name][0] for _, reused, _ in rounds if name in reused),
+             median(reused[name][1] for _, reused, _ in rounds if name in reused),
+             median(fresh[name][0] for _, _, fresh in rounds if name in fresh))
+        rows.append((name, mine, v, magick(im_ops, picture)))
     return rows
 
 
@@ -231,32 +278,35 @@ def report(title, rows):
         return "%6.2f" % (a / b) if a is not None and b else "     -"
 
     print(title)
-    print("%-16s %8s %8s %6s %8s %8s %8s %8s  %6s %6s" % ("operation", "ours", "ours/1", "ratio", "vips", "vips/1",
-                                                          "magick", "magick/1", "vips", "magick"))
-    for name, (o, o1), va, v1, ma, m1 in rows:
-        print("%-16s %s %s %s %s %s %s %s  %s %s" % (name, fmt(o), fmt(o1), ratio(o, o1), fmt(va), fmt(v1), fmt(ma),
-                                                     fmt(m1), ratio(va, o), ratio(ma, o)))
+    print("%-16s %8s %8s %6s %8s %8s %8s %8s %8s  %6s %6s" % (
+        "operation", "ours", "ours/1", "ratio", "vips", "vips/1", "vips new", "magick", "magick/1", "vips", "magick"))
+    for name, (o, o1), (va, v1, vf), (ma, m1) in rows:
+        print("%-16s %s %s %s %s %s %s %s %s  %s %s" % (name, fmt(o), fmt(o1), ratio(o, o1), fmt(va), fmt(v1),
+                                                        fmt(vf), fmt(ma), fmt(m1), ratio(va, o), ratio(ma, o)))
     print()
 
 
 def main():
+    if sys.argv[1:] == ["--vips"]:
+        json.dump(vips_figures(), sys.stdout)
+        return
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     threads = os.cpu_count() or 1
-    vips = Vips()
-    vops = vips.operations()
     with tempfile.TemporaryDirectory() as tmp:
         picture = os.path.join(tmp, "in.mpc")
         subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (W, H), "xc:white", "+noise", "Random", "-type", "TrueColor", "-depth", "8", picture], check=True)
         as_is = load()
-        rows = measure(build, vips, vops, picture)
+        rows = measure(build, picture)
         with BusyCores():
             busy = load()
-            busy_rows = measure(build, vips, vops, picture)
+            busy_rows = measure(build, picture)
 
-    print("4000 x 3000, %d processor threads; ms per operation (median)" % threads)
-    print("ratio: ours / ours on one thread; last two columns: peer on all cores / ours (above 1: ours is faster)")
+    print("4000 x 3000, %d processor threads; ms per operation (median of %d rounds' medians)" % (threads, ROUNDS))
+    print("ratio: ours / ours on one thread; vips: its results written into memory it has used before, as ours are;")
+    print("vips new: into fresh memory each time; last two columns: peer on all cores / ours (above 1: ours is")
+    print("faster, below 1: the peer is faster)")
     print()
     report("The machine as it is (load average %s at the start)" % as_is, rows)
     report("With %d busy processes beside it (load average %s at the start)" % (BUSY, busy), busy_rows)

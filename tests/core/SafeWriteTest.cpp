@@ -64,8 +64,10 @@ TEST(SafeWrite, ReplacesTheTargetWholeOrLeavesIt) {
 TEST(SafeWrite, FailuresSayWhatHappenedAndLeaveNothingBehind) {
   twtest::TempFolder dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.tqw")));
+  ASSERT_TRUE(WriteFileAtomically(dir.file(QStringLiteral("plain.tqw")), "plain").ok());
   struct Case { QString path; int number; const char* says; } cases[] = {
       {dir.file(QStringLiteral("missing/doc.tqw")), kErrPathNotFound, "the folder does not exist"},
+      {dir.file(QStringLiteral("plain.tqw/doc.tqw")), kErrPathNotFound, "a part of the path is a file, not a folder"},
       {dir.file(QStringLiteral("taken.tqw")), kErrPathFileAccess, "the name is taken by a folder"},
       {QString(), kErrPathFileAccess, "no file name"},
   };
@@ -76,7 +78,8 @@ TEST(SafeWrite, FailuresSayWhatHappenedAndLeaveNothingBehind) {
     EXPECT_TRUE(r.description.contains(QLatin1String(c.says))) << r.description.toStdString();
   }
   EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("taken.tqw"))).isDir());
-  EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("taken.tqw")});
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("plain.tqw"), QStringLiteral("taken.tqw")}));
+  EXPECT_EQ(ReadAll(dir.file(QStringLiteral("plain.tqw"))), QByteArray("plain"));
   EXPECT_TRUE(Entries(dir.file(QStringLiteral("taken.tqw"))).isEmpty());
 }
 
@@ -89,6 +92,7 @@ TEST(SafeWrite, SystemErrorsBecomeRunTimeErrorsThatSayWhatHappened) {
       {EACCES, kErrPermissionDenied, "Permission denied: the folder is read-only"},
       {EISDIR, kErrPathFileAccess, "Path/File access error: the name is taken by a folder"},
       {ENOENT, kErrPathNotFound, "Path not found: the folder does not exist"},
+      {ENOTDIR, kErrPathNotFound, "Path not found: a part of the path is a file, not a folder"},
       {EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
   };
   for (const Case& c : cases) {

@@ -103,8 +103,8 @@ FileWriteResult FileWriteFailure(int systemError) {
     case EPERM: return Failure(kErrPermissionDenied, "the folder is read-only");
     case EISDIR: return Failure(kErrPathFileAccess, "the name is taken by a folder");
     case ENAMETOOLONG: return Failure(kErrPathFileAccess, "the name is too long");
-    case ENOENT:
-    case ENOTDIR: return Failure(kErrPathNotFound, "the folder does not exist");
+    case ENOENT: return Failure(kErrPathNotFound, "the folder does not exist");
+    case ENOTDIR: return Failure(kErrPathNotFound, "a part of the path is a file, not a folder");
     default: {
       FileWriteResult r = Failure(kErrDeviceIo, "");
       r.description += QString::fromLocal8Bit(std::strerror(systemError));

@@ -15,7 +15,8 @@ namespace tw {
 
 // The outcome of a write, as the run-time error it stands for: 61 the disk is full,
 // 70 the folder, file or disk is read-only, 75 the name is taken by a folder or cannot be
-// used, 76 the folder does not exist, 57 anything else the system reports.
+// used, 76 the folder does not exist or a part of the path is a file, 57 anything else the
+// system reports.
 struct FileWriteResult {
   int errorNumber = 0;
   QString description;  // what happened, e.g. "Disk full: no room is left on the disk"

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fuse.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
@@ -24,6 +25,9 @@ struct Backing {
   std::atomic<int> syncError{0};
   std::atomic<int> closeError{0};
   std::atomic<bool> noLinks{false};
+  std::mutex renameMutex;  // guards the two below, set by the test and read by the disk
+  QByteArray renameEnding;
+  int renameError = 0;
 };
 
 Backing& Self() { return *static_cast<Backing*>(fuse_get_context()->private_data); }
@@ -46,6 +50,11 @@ int Unlink(const char* path) { return Result(::unlink(Real(path).constData())); 
 int RmDir(const char* path) { return Result(::rmdir(Real(path).constData())); }
 int Rename(const char* from, const char* to, unsigned int flags) {
   if (flags != 0) return -EINVAL;
+  {
+    Backing& self = Self();
+    const std::lock_guard<std::mutex> lock(self.renameMutex);
+    if (self.renameError != 0 && QByteArray(from).endsWith(self.renameEnding)) return -self.renameError;
+  }
   return Result(::rename(Real(from).constData(), Real(to).constData()));
 }
 int Link(const char* from, const char* to) {
@@ -170,5 +179,10 @@ QStringList FailingDisk::entries() const {
 void FailingDisk::failSync(int error) { mount_->backing.syncError = error; }
 void FailingDisk::failClose(int error) { mount_->backing.closeError = error; }
 void FailingDisk::refuseLinks(bool refuse) { mount_->backing.noLinks = refuse; }
+void FailingDisk::failRenamesFrom(const QString& ending, int error) {
+  const std::lock_guard<std::mutex> lock(mount_->backing.renameMutex);
+  mount_->backing.renameEnding = QFile::encodeName(ending);
+  mount_->backing.renameError = error;
+}
 
 }  // namespace twtest

@@ -1,10 +1,12 @@
 #pragma once
 // A disk that fails when a file is synced or closed, as a network or user-space disk does
-// when it could not store what was written, and that can do without hard links.
+// when it could not store what was written, that can do without hard links, and that can
+// refuse to rename some files.
 //
 // A FUSE file system, served by a thread of the test process, passes every call through to
 // a temporary folder; syncing (fsync) or closing a file fails with the error last asked for,
-// and making a hard link fails as on a disk that has none.
+// making a hard link fails as on a disk that has none, and renaming a file whose name has a
+// given ending fails with the error asked for.
 // Mounting it needs root and /dev/fuse; otherwise skipReason() says why.
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,9 @@ class FailingDisk {
   void failClose(int error);
   // From now on a hard link cannot be made (EPERM, as on a FAT disk).
   void refuseLinks(bool refuse);
+  // From now on renaming a file whose name ends in `ending` fails with this errno (0: it
+  // works again).
+  void failRenamesFrom(const QString& ending, int error);
 
  private:
   struct Mount;

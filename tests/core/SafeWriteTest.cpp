@@ -1,11 +1,13 @@
 // Files written whole or not at all: on a full disk, over a folder, into a missing folder,
-// and two files put in place together.
+// and two files put in place together, with old files that cannot be put back named.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "DiskFull.h"
@@ -37,6 +39,27 @@ void RemoveTemporaryHolding(const QString& folder, const QByteArray& bytes) {
   }
 }
 
+// Checks a name made beside `target`: within 255 bytes, it is `lead`, then the target's own
+// name as far as it fits without cutting a character, then "." and ten letters or digits,
+// then `suffix`.
+void ExpectNamedAfter(const QString& name, const QString& target, const char* lead, const char* suffix) {
+  SCOPED_TRACE(name.toStdString());
+  const QByteArray bytes = QFile::encodeName(name), whole = QFile::encodeName(target);
+  EXPECT_LE(bytes.size(), 255);
+  ASSERT_TRUE(bytes.startsWith(lead));
+  ASSERT_TRUE(bytes.endsWith(suffix));
+  const QByteArray middle = bytes.mid(qsizetype(std::strlen(lead))).chopped(qsizetype(std::strlen(suffix)));
+  ASSERT_GT(middle.size(), 11);
+  const QByteArray random = middle.right(10), cut = middle.chopped(11);
+  EXPECT_EQ(middle[cut.size()], '.');
+  for (char c : random) EXPECT_TRUE(std::isalnum(uchar(c))) << random.toStdString();
+  EXPECT_TRUE(whole.startsWith(cut)) << "starts with the target's name";
+  EXPECT_EQ(QString::fromUtf8(cut).toUtf8(), cut) << "no character is cut";
+  if (cut != whole) {
+    EXPECT_GT(bytes.size(), 255 - 4) << "the name is cut only as far as it must be";
+  }
+}
+
 // 9.6 KB of document-like text.
 QByteArray Document(char fill) {
   QByteArray b;
@@ -64,8 +87,10 @@ TEST(SafeWrite, ReplacesTheTargetWholeOrLeavesIt) {
 TEST(SafeWrite, FailuresSayWhatHappenedAndLeaveNothingBehind) {
   twtest::TempFolder dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.tqw")));
+  ASSERT_TRUE(WriteFileAtomically(dir.file(QStringLiteral("plain.tqw")), "plain").ok());
   struct Case { QString path; int number; const char* says; } cases[] = {
       {dir.file(QStringLiteral("missing/doc.tqw")), kErrPathNotFound, "the folder does not exist"},
+      {dir.file(QStringLiteral("plain.tqw/doc.tqw")), kErrPathNotFound, "a part of the path is a file, not a folder"},
       {dir.file(QStringLiteral("taken.tqw")), kErrPathFileAccess, "the name is taken by a folder"},
       {QString(), kErrPathFileAccess, "no file name"},
   };
@@ -76,7 +101,8 @@ TEST(SafeWrite, FailuresSayWhatHappenedAndLeaveNothingBehind) {
     EXPECT_TRUE(r.description.contains(QLatin1String(c.says))) << r.description.toStdString();
   }
   EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("taken.tqw"))).isDir());
-  EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("taken.tqw")});
+  EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("plain.tqw"), QStringLiteral("taken.tqw")}));
+  EXPECT_EQ(ReadAll(dir.file(QStringLiteral("plain.tqw"))), QByteArray("plain"));
   EXPECT_TRUE(Entries(dir.file(QStringLiteral("taken.tqw"))).isEmpty());
 }
 
@@ -89,6 +115,7 @@ TEST(SafeWrite, SystemErrorsBecomeRunTimeErrorsThatSayWhatHappened) {
       {EACCES, kErrPermissionDenied, "Permission denied: the folder is read-only"},
       {EISDIR, kErrPathFileAccess, "Path/File access error: the name is taken by a folder"},
       {ENOENT, kErrPathNotFound, "Path not found: the folder does not exist"},
+      {ENOTDIR, kErrPathNotFound, "Path not found: a part of the path is a file, not a folder"},
       {EIO, kErrDeviceIo, "Device I/O error: Input/output error"},
   };
   for (const Case& c : cases) {
@@ -237,11 +264,16 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
   EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("card.tqw"), QStringLiteral("card1.bmp")}));
 }
 
-// Names as long as the file system takes, 255 bytes in Latin letters and in Chinese UTF-8:
-// a file is written and replaced, a pair is committed over an old pair, and a write or a
-// commit that fails leaves the old files and nothing else.
+// Names as long as the file system takes, 255 bytes in Latin letters and in Chinese UTF-8
+// (three bytes a character, and four for the rarer ones): a file is written and replaced, a
+// pair is committed over an old pair, and a write or a commit that fails leaves the old
+// files and nothing else. The temporary files meanwhile are named after their targets, cut
+// to fit at a character's end.
 TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
-  const QString stems[] = {QString(251, QLatin1Char('a')), QString(83, QChar(0x56FE)) + QStringLiteral("ab")};
+  QString rare;  // 62 characters of four bytes each in UTF-8
+  for (int i = 0; i < 62; ++i) rare += QString::fromUcs4(U"\U00020000", 1);
+  const QString stems[] = {QString(251, QLatin1Char('a')), QString(83, QChar(0x56FE)) + QStringLiteral("ab"),
+                           rare + QStringLiteral("abc")};
   for (const QString& stem : stems) {
     twtest::TempFolder dir;
     const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
@@ -260,6 +292,17 @@ TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
       StagedFile sd(d), sp(p);
       ASSERT_TRUE(sd.write("document").ok());
       ASSERT_TRUE(sp.write("new picture").ok());
+      const QStringList staged = Entries(dir.path());
+      ASSERT_EQ(staged.size(), 4);
+      int temporaries = 0;
+      for (const QString& name : staged) {
+        const QByteArray content = ReadAll(dir.file(name));
+        if (content == "document" || content == "new picture") {
+          ExpectNamedAfter(name, content == "document" ? document : picture, ".", ".tmp");
+          ++temporaries;
+        }
+      }
+      EXPECT_EQ(temporaries, 2);
       const FileWriteResult r = Commit({&sp, &sd});
       EXPECT_TRUE(r.ok()) << r.description.toStdString();
     }
@@ -316,8 +359,8 @@ TEST(SafeWrite, ASyncOrCloseThatFailsIsReportedAndTheOldFileKept) {
 }
 
 // Where the disk has no hard links, the old file of a pair is renamed aside while the
-// pair is put in place, under a name as short as any temporary one: long names commit, and
-// a commit that fails puts the old file back.
+// pair is put in place, under a name made from its own and cut to fit: long names commit,
+// and a commit that fails puts the old file back.
 TEST(SafeWrite, APairCommitsOnADiskWithoutHardLinks) {
   twtest::FailingDisk disk;
   if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
@@ -351,4 +394,76 @@ TEST(SafeWrite, APairCommitsOnADiskWithoutHardLinks) {
   EXPECT_EQ(ReadAll(p), QByteArray("picture"));
   EXPECT_EQ(ReadAll(d), QByteArray("document"));
   EXPECT_EQ(disk.entries(), (QStringList{picture, document}));
+}
+
+// On a disk without hard links, the old files of a pair are renamed aside, beside their
+// targets and named after them, while the pair is put in place. The document cannot take
+// its place, and an old file then cannot be renamed back: the error says why the save
+// failed and where each old file that stayed aside lies, and it is there, whole.
+TEST(SafeWrite, AnOldFileThatCannotBePutBackIsNamedInTheError) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  disk.refuseLinks(true);
+  // Which old files there are: the document's is renamed back when its own step fails, the
+  // picture's when the steps done are undone.
+  struct Case { QString stem; bool oldPicture, oldDocument; } cases[] = {
+      {QStringLiteral(u"图案"), true, true},
+      {QString(83, QChar(0x56FE)) + QStringLiteral("ab"), false, true},
+      {QString(251, QLatin1Char('a')), true, false},
+  };
+  for (const Case& c : cases) {
+    const QString picture = c.stem + QStringLiteral(".bmp"), document = c.stem + QStringLiteral(".tqw");
+    SCOPED_TRACE(document.toStdString());
+    const QString p = disk.file(picture), d = disk.file(document);
+    if (c.oldPicture) {
+      ASSERT_TRUE(WriteFileAtomically(p, "old picture").ok());
+    }
+    if (c.oldDocument) {
+      ASSERT_TRUE(WriteFileAtomically(d, "old document").ok());
+    }
+    FileWriteResult r;
+    {
+      StagedFile sp(p), sd(d);
+      ASSERT_TRUE(sp.write("new picture").ok());
+      ASSERT_TRUE(sd.write("lost document").ok());
+      for (const QString& name : disk.entries()) {
+        if (ReadAll(disk.file(name)) == "lost document") {
+          ASSERT_TRUE(QFile::remove(disk.file(name)));
+        }
+      }
+      disk.failRenamesFrom(QStringLiteral(".old"), EIO);
+      r = Commit({&sp, &sd});
+      disk.failRenamesFrom(QString(), 0);
+    }
+
+    // Each old file lies under its own name, and the error names them in the pair's order.
+    QStringList kept, left = c.oldPicture ? QStringList{picture} : QStringList();
+    struct Old { bool there; const QString& target; QByteArray content; } olds[] = {
+        {c.oldPicture, picture, "old picture"}, {c.oldDocument, document, "old document"}};
+    for (const Old& old : olds) {
+      if (!old.there) continue;
+      for (const QString& name : disk.entries()) {
+        if (name != old.target && ReadAll(disk.file(name)) == old.content) {
+          ExpectNamedAfter(name, old.target, "", ".old");
+          kept << disk.file(name);
+          left << name;
+        }
+      }
+    }
+    ASSERT_EQ(kept.size(), int(c.oldPicture) + int(c.oldDocument));
+    const QString where = kept.size() == 1
+                              ? QStringLiteral("; the old file could not be put back and is kept as ") + kept[0]
+                              : QStringLiteral("; the old files could not be put back and are kept as ") + kept[0] +
+                                    QStringLiteral(" and ") + kept[1];
+    EXPECT_EQ(r.errorNumber, kErrPathNotFound) << "the number of the first failure";
+    EXPECT_EQ(r.description.toStdString(), (FileWriteFailure(ENOENT).description + where).toStdString());
+    EXPECT_EQ(r.path, d);
+    // The picture put in place stays, since its old file could not take its name back.
+    if (c.oldPicture) {
+      EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+    }
+    left.sort();
+    EXPECT_EQ(disk.entries(), left) << "no temporary file is left";
+    for (const QString& name : disk.entries()) ASSERT_TRUE(QFile::remove(disk.file(name)));
+  }
 }

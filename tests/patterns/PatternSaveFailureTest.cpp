@@ -39,6 +39,7 @@ TEST_F(PatternTest, SavesThatFailSayWhyAndKeepTheOldFile) {
 
   struct Case { QString path; rlim_t sizeLimit; int number; const char* description; } cases[] = {
       {folder.file(QStringLiteral("missing/cell.bmp")), RLIM_INFINITY, 76, "Path not found: the folder does not exist"},
+      {old + QStringLiteral("/cell.bmp"), RLIM_INFINITY, 76, "Path not found: a part of the path is a file, not a folder"},
       {folder.file(QStringLiteral("taken.bmp")), RLIM_INFINITY, 75, "Path/File access error: the name is taken by a folder"},
       {old, 100, 61, "Disk full: the file is larger than the disk allows"},
   };

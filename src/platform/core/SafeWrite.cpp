@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,25 +37,48 @@ bool IsFolder(const QByteArray& path) {
   return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A fresh name in `target`'s folder: "." plus ten random letters or digits plus `suffix`.
-// Its length does not depend on the target's, so a target whose name is as long as the
-// file system allows still gets one.
-QByteArray TemporaryName(const QByteArray& target, const char* suffix) {
-  const qsizetype slash = target.lastIndexOf('/');
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QByteArray random(10, 'x');
-  for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
-  return target.left(slash + 1) + '.' + random + suffix;
+// How a name made beside a target starts and ends. The target's own name leads, so the file
+// is found beside it. A temporary file is hidden, and so is a hard link to an old file: the
+// target still has a whole file of its own. An old file renamed aside is left in plain sight,
+// since should the program stop before the new file takes its place, it is the only copy of
+// the user's file.
+struct SideName {
+  const char* lead;
+  const char* suffix;
+};
+constexpr SideName kTemporary{".", ".tmp"};
+constexpr SideName kLinkedOld{".", ".old"};
+constexpr SideName kRenamedOld{"", ".old"};
+
+constexpr int kRandomLength = 10;
+
+// At most the first `bytes` bytes of a UTF-8 name, ending on a whole character.
+QByteArray WholeCharacters(const QByteArray& name, qsizetype bytes) {
+  if (name.size() <= bytes) return name;
+  while (bytes > 0 && (uchar(name[bytes]) & 0xC0) == 0x80) --bytes;
+  return name.left(bytes);
 }
 
-// Calls make(name) with fresh temporary names beside `target` until one was not taken:
+// A fresh name in `target`'s folder: the lead, the target's name cut so that the whole
+// stays within NAME_MAX bytes, "." and ten random letters or digits, and the suffix.
+QByteArray SideFileName(const QByteArray& target, SideName kind) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const qsizetype room = NAME_MAX - qsizetype(std::strlen(kind.lead) + 1 + kRandomLength + std::strlen(kind.suffix));
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray random(kRandomLength, 'x');
+  for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
+  return target.left(slash + 1) + kind.lead + WholeCharacters(target.mid(slash + 1), room) + '.' + random +
+         kind.suffix;
+}
+
+// Calls make(name) with fresh names of the kind beside `target` until one was not taken:
 // make creates the name exclusively and answers 0, or the errno of its failure, where
 // EEXIST means the name is taken. Answers the last errno (0 on success) and sets `name`.
 template <typename Make>
-int OnFreeName(const QByteArray& target, const char* suffix, QByteArray& name, Make make) {
+int OnFreeName(const QByteArray& target, SideName kind, QByteArray& name, Make make) {
   int error = EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    name = TemporaryName(target, suffix);
+    name = SideFileName(target, kind);
     error = make(name);
   }
   if (error != 0) name.clear();
@@ -90,6 +115,17 @@ FileWriteResult CheckTarget(const QByteArray& target) {
   return {};
 }
 
+// Adds to a failure where the old files that could not be put back now lie.
+FileWriteResult WithOldFilesKept(FileWriteResult r, const QStringList& kept) {
+  if (kept.isEmpty()) return r;
+  const QString where = kept.size() == 1 ? kept.first() : kept.mid(0, kept.size() - 1).join(QStringLiteral(", ")) +
+                                                              QStringLiteral(" and ") + kept.last();
+  r.description += kept.size() == 1 ? QStringLiteral("; the old file could not be put back and is kept as ")
+                                    : QStringLiteral("; the old files could not be put back and are kept as ");
+  r.description += where;
+  return r;
+}
+
 }  // namespace
 
 FileWriteResult FileWriteFailure(int systemError) {
@@ -103,8 +139,8 @@ FileWriteResult FileWriteFailure(int systemError) {
     case EPERM: return Failure(kErrPermissionDenied, "the folder is read-only");
     case EISDIR: return Failure(kErrPathFileAccess, "the name is taken by a folder");
     case ENAMETOOLONG: return Failure(kErrPathFileAccess, "the name is too long");
-    case ENOENT:
-    case ENOTDIR: return Failure(kErrPathNotFound, "the folder does not exist");
+    case ENOENT: return Failure(kErrPathNotFound, "the folder does not exist");
+    case ENOTDIR: return Failure(kErrPathNotFound, "a part of the path is a file, not a folder");
     default: {
       FileWriteResult r = Failure(kErrDeviceIo, "");
       r.description += QString::fromLocal8Bit(std::strerror(systemError));
@@ -135,7 +171,7 @@ FileWriteResult StagedFile::write(const QByteArray& bytes) {
   const bool replacing = ::stat(target.constData(), &old) == 0;
   QByteArray name;
   int fd = -1;
-  const int opened = OnFreeName(target, ".tmp", name, [&fd](const QByteArray& n) {
+  const int opened = OnFreeName(target, kTemporary, name, [&fd](const QByteArray& n) {
     fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     return fd < 0 ? errno : 0;
   });
@@ -167,11 +203,12 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
     QByteArray backup;  // the old file under another name, while more files are to follow
     bool backupIsLink = false;
     bool done = false;
+    bool stranded = false;  // the old file could not be put back and stays as `backup`
   };
   std::vector<Step> steps;
   for (StagedFile* f : files) {
     if (f->staged_.isEmpty()) return About(Failure(kErrPathFileAccess, "the file was not written"), f->target_);
-    steps.push_back({f, Native(f->target_), {}, false, false});
+    steps.push_back({f, Native(f->target_), {}, false, false, false});
   }
   // A folder in a target's place is found before any file is replaced.
   for (const Step& s : steps)
@@ -187,12 +224,12 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
       // Keep the old file under a second name to put back if a later file fails: a hard
       // link where the file system has them, else the old file renamed aside onto a name
       // made for it.
-      int kept = OnFreeName(s.target, ".old", s.backup, [&s](const QByteArray& n) {
+      int kept = OnFreeName(s.target, kLinkedOld, s.backup, [&s](const QByteArray& n) {
         return ::link(s.target.constData(), n.constData()) == 0 ? 0 : errno;
       });
       s.backupIsLink = kept == 0;
       if (!s.backupIsLink) {
-        kept = OnFreeName(s.target, ".old", s.backup, CreateEmpty);
+        kept = OnFreeName(s.target, kRenamedOld, s.backup, CreateEmpty);
         if (kept == 0 && ::rename(s.target.constData(), s.backup.constData()) != 0) {
           kept = errno;
           ::unlink(s.backup.constData());
@@ -206,9 +243,11 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
     }
     if (::rename(s.file->staged_.constData(), s.target.constData()) != 0) {
       error = errno;
-      if (!s.backup.isEmpty() && !s.backupIsLink) ::rename(s.backup.constData(), s.target.constData());
-      else if (!s.backup.isEmpty()) ::unlink(s.backup.constData());
-      s.backup.clear();
+      if (!s.backup.isEmpty() && !s.backupIsLink)
+        s.stranded = ::rename(s.backup.constData(), s.target.constData()) != 0;
+      else if (!s.backup.isEmpty())
+        ::unlink(s.backup.constData());
+      if (!s.stranded) s.backup.clear();
       break;
     }
     s.file->staged_.clear();
@@ -218,11 +257,14 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
   if (error != 0) {
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
       if (!it->done) continue;
-      if (!it->backup.isEmpty()) ::rename(it->backup.constData(), it->target.constData());
+      if (!it->backup.isEmpty()) it->stranded = ::rename(it->backup.constData(), it->target.constData()) != 0;
       else ::unlink(it->target.constData());
     }
     for (Step& s : steps) s.file->discard();
-    return About(FileWriteFailure(error), failed);
+    QStringList kept;
+    for (const Step& s : steps)
+      if (s.stranded) kept << QFile::decodeName(s.backup);
+    return About(WithOldFilesKept(FileWriteFailure(error), kept), failed);
   }
   for (const Step& s : steps)
     if (!s.backup.isEmpty()) ::unlink(s.backup.constData());

@@ -1,8 +1,8 @@
 #pragma once
 // What the X server and the window manager hold about a top-level window: its title as the
 // window manager shows it, the window it belongs to, whether it is mapped, the frame the window
-// manager put round it, and a request to iconify it as a title-bar button sends. Kept apart from Qt's headers, which clash with Xlib's
-// macros.
+// manager put round it, and a request to iconify it as a title-bar button sends. Kept apart
+// from Qt's headers, which clash with Xlib's macros.
 #include <string>
 
 namespace e2e::x {

@@ -24,6 +24,7 @@
 #include "platform/forms/Form.h"
 #include "text/CDC2.h"
 #include "XInput.h"
+#include "XWindowState.h"
 
 namespace e2e {
 namespace {
@@ -158,6 +159,30 @@ bool WaitShown(QWidget* w, int ms) {
         return top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
       },
       ms);
+}
+
+QRect FrameOnScreen(QWidget* w) {
+  QWidget* top = w->window();
+  int x = 0, y = 0, width = 0, height = 0;
+  if (!top->windowHandle() || !x::FrameRect(top->winId(), &x, &y, &width, &height)) return {};
+  return {x, y, width, height};
+}
+
+QRect SettledFrame(QWidget* w, int stillMs, int ms) {
+  QElapsedTimer total, still;
+  total.start();
+  still.start();
+  QRect frame = FrameOnScreen(w);
+  while (still.elapsed() < stillMs && total.elapsed() < ms) {
+    Settle(20);
+    const QRect now = FrameOnScreen(w);
+    if (now != frame) {
+      frame = now;
+      still.restart();
+    }
+  }
+  EXPECT_GE(still.elapsed(), stillMs) << "the window was still moving after " << ms << " ms";
+  return frame;
 }
 
 QRect ScrollBarPart(QWidget* w, int subControl) {

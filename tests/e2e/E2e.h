@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,9 @@ class CDC2;
 // Texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.width() << 'x' << r.height() << " at (" << r.x() << ", " << r.y() << ')';
+}
 
 namespace tw::forms {
 class Form;
@@ -63,6 +67,14 @@ double ShareShown(QWidget* w);
 // The top-level window the window manager shows for a widget, waited for until it is mapped
 // and placed.
 bool WaitShown(QWidget* w, int ms = 5000);
+
+// The window manager's frame round a widget's top-level window, on the screen, as the X server
+// has it now (Qt's own idea of a window's place lags behind the X server's); empty when the
+// window is not known there.
+QRect FrameOnScreen(QWidget* w);
+// The frame once it has stayed the same for `stillMs` milliseconds, waited for at most `ms` (a
+// failure when it is still moving then).
+QRect SettledFrame(QWidget* w, int stillMs = 300, int ms = 4000);
 
 // Places in widgets: a part of a scroll bar (QStyle::SC_ScrollBarAddLine, …SubLine, …AddPage,
 // …SubPage, …Slider) and the rectangle of a list's row, in the widget's own pixels.

@@ -1,9 +1,11 @@
 // The dialogs that stay where the program places them: neither a drag on the title bar nor an
 // Alt+drag moves them, and the window manager offers no move for them. The text form beside the
 // main window, which the user may move, shows that both drags move a window that allows it.
+// Where the windows lie is read from the X server once it has them settled.
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "DecorE2e.h"
 #include "XInput.h"
@@ -20,10 +22,11 @@ using e2e::ProgramTest;
 constexpr long kHasFunctions = 1, kFuncMove = 4;
 const QPoint kDragBy(90, 70);
 
-// The middle of the window's title bar, on the screen.
-QPoint TitleBar(QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  return {frame.center().x(), (frame.top() + window->geometry().top()) / 2};
+// Where the window's own area begins on the screen, as the X server has it.
+QPoint ClientOrigin(QWidget* window) {
+  int x = 0, y = 0;
+  EXPECT_TRUE(e2e::x::ScreenOrigin(window->winId(), &x, &y));
+  return {x, y};
 }
 
 // A drag with the left button from `from` (screen pixels) by `by`, with Alt held or not.
@@ -35,21 +38,33 @@ void DragOnScreen(QPoint from, QPoint by, bool alt) {
   e2e::Release();
   if (alt) e2e::x::KeyByName("Alt_L", false);
   e2e::x::Sync();
-  e2e::Settle(300);
 }
 
-// Where a drag on the title bar and an Alt+drag from inside the window leave it.
+// Where the X server has the window's frame once it has stopped moving after a drag; a window
+// that may be moved is first waited for until it reaches `expected`.
+QPoint FrameAfterDrag(QWidget* window, std::optional<QPoint> expected) {
+  if (expected) {
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::FrameOnScreen(window).topLeft() == *expected; }, 4000))
+        << "the window did not reach " << testing::PrintToString(*expected);
+  }
+  return e2e::SettledFrame(window).topLeft();
+}
+
+// Where a drag on the title bar and an Alt+drag from inside the window leave its frame, each
+// drag by kDragBy.
 struct Drags {
   QPoint before, afterTitleBar, afterAlt;
 };
-Drags DragTitleBarThenWithAlt(QWidget* window) {
+Drags DragTitleBarThenWithAlt(QWidget* window, bool moveable) {
   Drags d;
-  d.before = window->frameGeometry().topLeft();
-  EXPECT_GT(window->geometry().top(), window->frameGeometry().top()) << "no title bar";
-  DragOnScreen(TitleBar(window), kDragBy, false);
-  d.afterTitleBar = window->frameGeometry().topLeft();
-  DragOnScreen(window->mapToGlobal(QPoint(3, 3)), kDragBy, true);
-  d.afterAlt = window->frameGeometry().topLeft();
+  const QRect frame = e2e::SettledFrame(window);
+  d.before = frame.topLeft();
+  const QPoint origin = ClientOrigin(window);
+  EXPECT_GT(origin.y(), frame.top()) << "no title bar";
+  DragOnScreen({frame.center().x(), (frame.top() + origin.y()) / 2}, kDragBy, false);
+  d.afterTitleBar = FrameAfterDrag(window, moveable ? std::optional(d.before + kDragBy) : std::nullopt);
+  DragOnScreen(ClientOrigin(window) + QPoint(3, 3), kDragBy, true);
+  d.afterAlt = FrameAfterDrag(window, moveable ? std::optional(d.before + kDragBy * 2) : std::nullopt);
   return d;
 }
 
@@ -67,7 +82,7 @@ void ExpectImmovable(tw::forms::Form& dialog) {
   ASSERT_GE(hints.size(), 2u);
   EXPECT_TRUE(hints[0] & kHasFunctions);
   EXPECT_FALSE(hints[1] & kFuncMove);
-  const Drags d = DragTitleBarThenWithAlt(window);
+  const Drags d = DragTitleBarThenWithAlt(window, false);
   EXPECT_EQ(d.afterTitleBar, d.before);
   EXPECT_EQ(d.afterAlt, d.before);
   EXPECT_EQ(dialog.left(), left);
@@ -110,8 +125,7 @@ TEST_F(ProgramTest, DialogsPlacedByTheProgramCannotBeMoved) {
 
   // The text form may be moved: both drags move it.
   tw::text::CDC2& text = e2e::OpenTextFormBeside();
-  e2e::Settle(200);
-  const Drags d = DragTitleBarThenWithAlt(text.window());
+  const Drags d = DragTitleBarThenWithAlt(text.window(), true);
   EXPECT_EQ(d.afterTitleBar, d.before + kDragBy);
   EXPECT_EQ(d.afterAlt, d.before + kDragBy * 2);
 }

@@ -48,6 +48,33 @@ bool Viewable(unsigned long window) {
   return dpy && XGetWindowAttributes(dpy, Window(window), &a) && a.map_state == IsViewable;
 }
 
+bool FrameRect(unsigned long window, int* x, int* y, int* width, int* height) {
+  Display* dpy = Connection();
+  if (!dpy) return false;
+  // The frame is the window's ancestor that is a child of the root window.
+  Window frame = Window(window);
+  for (;;) {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, frame, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    if (parent == root || parent == None) break;
+    frame = parent;
+  }
+  Window root = None;
+  int gx = 0, gy = 0;
+  unsigned int w = 0, h = 0, border = 0, depth = 0;
+  if (!XGetGeometry(dpy, frame, &root, &gx, &gy, &w, &h, &border, &depth)) return false;
+  // Placed on the screen as the pointer finds windows; the border lies round the origin.
+  if (!ScreenOrigin(frame, x, y)) return false;
+  *x -= int(border);
+  *y -= int(border);
+  *width = int(w + 2 * border);
+  *height = int(h + 2 * border);
+  return true;
+}
+
 bool Iconify(unsigned long window) {
   Display* dpy = Connection();
   if (!dpy) return false;

@@ -18,6 +18,7 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/MotifHints.h"
+#include "platform/forms/PlaceInside.h"
 #include "platform/forms/X11WindowFunctions.h"
 #include "platform/raster/FaceNames.h"
 #include "platform/services/DialogOwner.h"
@@ -207,6 +208,7 @@ void Form::Show(int modal, Form* owner) {
   }
   visible_ = true;
   if (window_) {
+    keepOnScreen();
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
     // The shown form comes to the front with the keyboard.
@@ -384,6 +386,7 @@ void Form::applyWindowFlags() {
   HoldWindowFunctions(window_, moveable_ ? std::nullopt
                                          : std::optional(MotifFunctions(f, sizableBorder(), false)));
   if (f == window_->windowFlags()) return;
+  seenFrame_ = QMargins();  // another kind of window may get another frame
   const bool shown = window_->isVisible();
   window_->setWindowFlags(f);
   if (shown) window_->show();
@@ -452,6 +455,54 @@ void Form::windowMoved(QPoint frame) {
   left_ = frame.x() * kTwipsPerPixel;
   top_ = frame.y() * kTwipsPerPixel;
   appliedPos_ = frame;
+}
+
+// The window manager's frame around the window: as Qt has it while the window is shown, else as
+// it was seen at an earlier showing, else the form's own border and caption sizes (under X11
+// the frame is known only once the window manager has framed the mapped window).
+QMargins Form::frameMargins() const {
+  if (window_ && window_->isVisible() && window_->windowHandle()) {
+    const QMargins m = window_->windowHandle()->frameMargins();
+    if (!m.isNull()) return m;
+  }
+  if (!seenFrame_.isNull()) return seenFrame_;
+  const NonClient nc = NonClientOf(borderStyle_);
+  return {nc.frame, nc.frame + nc.caption, nc.frame, nc.frame};
+}
+
+// The screen is the one holding the form's place (its top-left corner, else its middle).
+void Form::keepOnScreen() {
+  placing_ = {};
+  if (moveable_ || !window_ || windowState_ != kNormal) return;
+  const QPoint at = windowPixelPlace();
+  placing_ = {left_, top_, frameMargins(), at};
+  const QRect frame(at, window_->size().grownBy(placing_.frame));
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  placing_.at = PlaceInside(frame, screen->availableGeometry());
+  if (placing_.at == at) return;
+  // Only what had to move changes: the other edge keeps the program's value to the twip.
+  if (placing_.at.x() != at.x()) left_ = placing_.at.x() * kTwipsPerPixel;
+  if (placing_.at.y() != at.y()) top_ = placing_.at.y() * kTwipsPerPixel;
+  applyWindowGeometry();
+}
+
+void Form::windowFramed() {
+  if (!window_ || !window_->isVisible() || !window_->windowHandle()) return;
+  const QMargins m = window_->windowHandle()->frameMargins();
+  if (m.isNull()) return;
+  seenFrame_ = m;
+  if (moveable_ || placing_.frame.isNull() || m == placing_.frame) return;
+  // Placed at this showing with a guessed frame: placed again from where the program put it,
+  // unless the program has placed it anew since.
+  if (windowPixelPlace() == placing_.at) {
+    left_ = placing_.left;
+    top_ = placing_.top;
+  }
+  keepOnScreen();
+  applyWindowGeometry();
 }
 
 void Form::rebuildMenuBar() {
@@ -567,6 +618,7 @@ int Form::borderStyle() const { touchForm(); return borderStyle_; }
 void Form::setBorderStyle(int s) {
   touchForm();
   borderStyle_ = s;
+  seenFrame_ = QMargins();
   appliedSize_ = QSize();  // whether the user may resize it changes with the border
   applyWindowFlags();
   sizeChanged();

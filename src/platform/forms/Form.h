@@ -36,6 +36,9 @@
 //   the window manager: the form takes the new size and state (and raises Resize).
 // - The user may move a form with the window manager unless its Moveable is False: the form
 //   takes the new place as its Left and Top.
+// - A form whose Moveable is False is shown wholly inside the available area of its screen: at
+//   each showing, a form whose frame would reach past the area is moved in as far as needed (the
+//   left and top edges in view when it is larger) and takes the new place as its Left and Top.
 // - Form_Activate is raised by the toolkit on each showing that makes the form the active one
 //   and, after a modal form closes, on the form that was active before it; never by a message
 //   box or a common dialog closing. Form_Resize is raised at the first showing after a load and
@@ -44,6 +47,7 @@
 //   values kept; the inner area (ScaleWidth/ScaleHeight) is the outer size less the border,
 //   caption and menu bar (see NonClient below), in the form's ScaleMode.
 // - The form is a drawing surface (Picture, Image, Line, Circle, Print, ... see Surface.h).
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -215,6 +219,14 @@ class Form : public Container, public Surface {
   bool sizableBorder() const;
   QPoint windowPixelPlace() const;
   void windowMoved(QPoint frame);
+  // A form the user cannot move, placed so that its frame lies inside the available area of its
+  // screen (see PlaceInside.h).
+  void keepOnScreen();
+  QMargins frameMargins() const;
+  // The window is shown and the window manager may have framed it: the frame, once known, is
+  // kept for later showings, and a form the user cannot move that was placed with a guessed
+  // frame is placed again, from the program's place, with the real one.
+  void windowFramed();
   void applyWindowFlags();
   void rebuildMenuBar();
   void sizeChanged();
@@ -245,6 +257,16 @@ class Form : public Container, public Surface {
   QPoint appliedPos_{INT_MIN, INT_MIN};
   QSize appliedSize_;
   std::vector<QPoint> placesAsked_;  // window places asked for and not yet reported back
+  // The window manager's frame around the window as last seen while it was shown (it is known
+  // only then under X11).
+  QMargins seenFrame_;
+  // What keepOnScreen last placed the form from: the program's Left and Top (twips), the frame
+  // it reckoned with, and where it put the window (pixels).
+  struct Placing {
+    double left = 0, top = 0;
+    QMargins frame;
+    QPoint at;
+  } placing_;
   // The window state the window last reported, and the client area of a window the window
   // manager maximised (invalid otherwise).
   int reportedState_ = 0;

@@ -95,7 +95,10 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (form_ && !applying && isVisible()) form_->windowMoved(pos());
+  if (!form_ || applying || !isVisible()) return;
+  form_->windowMoved(pos());
+  // The window manager has placed the window: its frame is known by now.
+  form_->windowFramed();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {

@@ -33,22 +33,20 @@ QStringList Entries(const QString& folder) {
 // Removes the temporary file that holds `bytes`, as if something had taken it away.
 void RemoveTemporaryHolding(const QString& folder, const QByteArray& bytes) {
   for (const QString& name : Entries(folder)) {
-    if (name.startsWith(QLatin1Char('.')) && ReadAll(folder + QLatin1Char('/') + name) == bytes) {
+    if (name.endsWith(QLatin1String(".tmp")) && ReadAll(folder + QLatin1Char('/') + name) == bytes) {
       ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
     }
   }
 }
 
-// Checks a name made beside `target`: within 255 bytes, it is `lead`, then the target's own
-// name as far as it fits without cutting a character, then "." and ten letters or digits,
-// then `suffix`.
-void ExpectNamedAfter(const QString& name, const QString& target, const char* lead, const char* suffix) {
+// Checks a name made beside `target`: within 255 bytes, it is the target's own name as far as
+// it fits without cutting a character, then "." and ten letters or digits, then `suffix`.
+void ExpectNamedAfter(const QString& name, const QString& target, const char* suffix) {
   SCOPED_TRACE(name.toStdString());
   const QByteArray bytes = QFile::encodeName(name), whole = QFile::encodeName(target);
   EXPECT_LE(bytes.size(), 255);
-  ASSERT_TRUE(bytes.startsWith(lead));
   ASSERT_TRUE(bytes.endsWith(suffix));
-  const QByteArray middle = bytes.mid(qsizetype(std::strlen(lead))).chopped(qsizetype(std::strlen(suffix)));
+  const QByteArray middle = bytes.chopped(qsizetype(std::strlen(suffix)));
   ASSERT_GT(middle.size(), 11);
   const QByteArray random = middle.right(10), cut = middle.chopped(11);
   EXPECT_EQ(middle[cut.size()], '.');
@@ -298,7 +296,7 @@ TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
       for (const QString& name : staged) {
         const QByteArray content = ReadAll(dir.file(name));
         if (content == "document" || content == "new picture") {
-          ExpectNamedAfter(name, content == "document" ? document : picture, ".", ".tmp");
+          ExpectNamedAfter(name, content == "document" ? document : picture, ".tmp");
           ++temporaries;
         }
       }
@@ -444,7 +442,7 @@ TEST(SafeWrite, AnOldFileThatCannotBePutBackIsNamedInTheError) {
       if (!old.there) continue;
       for (const QString& name : disk.entries()) {
         if (name != old.target && ReadAll(disk.file(name)) == old.content) {
-          ExpectNamedAfter(name, old.target, "", ".old");
+          ExpectNamedAfter(name, old.target, ".old");
           kept << disk.file(name);
           left << name;
         }

@@ -37,18 +37,11 @@ bool IsFolder(const QByteArray& path) {
   return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// How a name made beside a target starts and ends. The target's own name leads, so the file
-// is found beside it. A temporary file is hidden, and so is a hard link to an old file: the
-// target still has a whole file of its own. An old file renamed aside is left in plain sight,
-// since should the program stop before the new file takes its place, it is the only copy of
-// the user's file.
-struct SideName {
-  const char* lead;
-  const char* suffix;
-};
-constexpr SideName kTemporary{".", ".tmp"};
-constexpr SideName kLinkedOld{".", ".old"};
-constexpr SideName kRenamedOld{"", ".old"};
+// Names made beside a target start with the target's own name, so that a file left there (an
+// old document moved aside on a disk without hard links, should the program stop before the
+// new one is in place) is found beside it and tells whose it is; they end in what they hold.
+constexpr const char* kTemporary = ".tmp";
+constexpr const char* kOld = ".old";
 
 constexpr int kRandomLength = 10;
 
@@ -59,26 +52,25 @@ QByteArray WholeCharacters(const QByteArray& name, qsizetype bytes) {
   return name.left(bytes);
 }
 
-// A fresh name in `target`'s folder: the lead, the target's name cut so that the whole
-// stays within NAME_MAX bytes, "." and ten random letters or digits, and the suffix.
-QByteArray SideFileName(const QByteArray& target, SideName kind) {
+// A fresh name in `target`'s folder: the target's name cut so that the whole stays within
+// NAME_MAX bytes, "." and ten random letters or digits, and the suffix.
+QByteArray SideFileName(const QByteArray& target, const char* suffix) {
   const qsizetype slash = target.lastIndexOf('/');
-  const qsizetype room = NAME_MAX - qsizetype(std::strlen(kind.lead) + 1 + kRandomLength + std::strlen(kind.suffix));
+  const qsizetype room = NAME_MAX - qsizetype(1 + kRandomLength + std::strlen(suffix));
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   QByteArray random(kRandomLength, 'x');
   for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
-  return target.left(slash + 1) + kind.lead + WholeCharacters(target.mid(slash + 1), room) + '.' + random +
-         kind.suffix;
+  return target.left(slash + 1) + WholeCharacters(target.mid(slash + 1), room) + '.' + random + suffix;
 }
 
-// Calls make(name) with fresh names of the kind beside `target` until one was not taken:
+// Calls make(name) with fresh names ending in `suffix` beside `target` until one was not taken:
 // make creates the name exclusively and answers 0, or the errno of its failure, where
 // EEXIST means the name is taken. Answers the last errno (0 on success) and sets `name`.
 template <typename Make>
-int OnFreeName(const QByteArray& target, SideName kind, QByteArray& name, Make make) {
+int OnFreeName(const QByteArray& target, const char* suffix, QByteArray& name, Make make) {
   int error = EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    name = SideFileName(target, kind);
+    name = SideFileName(target, suffix);
     error = make(name);
   }
   if (error != 0) name.clear();
@@ -224,12 +216,12 @@ FileWriteResult Commit(std::initializer_list<StagedFile*> files) {
       // Keep the old file under a second name to put back if a later file fails: a hard
       // link where the file system has them, else the old file renamed aside onto a name
       // made for it.
-      int kept = OnFreeName(s.target, kLinkedOld, s.backup, [&s](const QByteArray& n) {
+      int kept = OnFreeName(s.target, kOld, s.backup, [&s](const QByteArray& n) {
         return ::link(s.target.constData(), n.constData()) == 0 ? 0 : errno;
       });
       s.backupIsLink = kept == 0;
       if (!s.backupIsLink) {
-        kept = OnFreeName(s.target, kRenamedOld, s.backup, CreateEmpty);
+        kept = OnFreeName(s.target, kOld, s.backup, CreateEmpty);
         if (kept == 0 && ::rename(s.target.constData(), s.backup.constData()) != 0) {
           kept = errno;
           ::unlink(s.backup.constData());

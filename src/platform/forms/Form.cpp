@@ -461,10 +461,7 @@ void Form::windowMoved(QPoint frame) {
 // it was seen at an earlier showing, else the form's own border and caption sizes (under X11
 // the frame is known only once the window manager has framed the mapped window).
 QMargins Form::frameMargins() const {
-  if (window_ && window_->isVisible() && window_->windowHandle()) {
-    const QMargins m = window_->windowHandle()->frameMargins();
-    if (!m.isNull()) return m;
-  }
+  if (const QMargins m = shownFrameMargins(); !m.isNull()) return m;
   if (!seenFrame_.isNull()) return seenFrame_;
   const NonClient nc = NonClientOf(borderStyle_);
   return {nc.frame, nc.frame + nc.caption, nc.frame, nc.frame};
@@ -489,9 +486,14 @@ void Form::keepOnScreen() {
   applyWindowGeometry();
 }
 
+// The frame as Qt has it for the shown window; none while it is hidden or not yet framed.
+QMargins Form::shownFrameMargins() const {
+  if (!window_ || !window_->isVisible() || !window_->windowHandle()) return {};
+  return window_->windowHandle()->frameMargins();
+}
+
 void Form::windowFramed() {
-  if (!window_ || !window_->isVisible() || !window_->windowHandle()) return;
-  const QMargins m = window_->windowHandle()->frameMargins();
+  const QMargins m = shownFrameMargins();
   if (m.isNull()) return;
   seenFrame_ = m;
   if (moveable_ || placing_.frame.isNull() || m == placing_.frame) return;

@@ -223,6 +223,7 @@ class Form : public Container, public Surface {
   // screen (see PlaceInside.h).
   void keepOnScreen();
   QMargins frameMargins() const;
+  QMargins shownFrameMargins() const;
   // The window is shown and the window manager may have framed it: the frame, once known, is
   // kept for later showings, and a form the user cannot move that was placed with a guessed
   // frame is placed again, from the program's place, with the real one.

@@ -20,6 +20,7 @@ using e2e::ProgramTest;
 
 struct Dialog {
   const char* name;
+  const char* key;  // in the names of screenshots
   tw::forms::Form& form;
   tw::forms::CommandButton& cancel;
   const char* top;
@@ -32,8 +33,8 @@ struct Dialog {
 std::vector<Dialog> Dialogs() {
   auto& cdc5 = tw::decor::Cdc5();
   auto& cdc9 = tw::text::Cdc9();
-  return {{"the multi-page dialog", cdc5, cdc5.Command2, "背景", "渐变色背景", 10},
-          {"the write-text dialog", cdc9, cdc9.Command2, "文本", "多行文本", 90}};
+  return {{"the multi-page dialog", "multipage", cdc5, cdc5.Command2, "背景", "渐变色背景", 10},
+          {"the write-text dialog", "write-text", cdc9, cdc9.Command2, "文本", "多行文本", 90}};
 }
 
 // A place in twips on the screen, in pixels as the toolkit converts it.
@@ -44,13 +45,16 @@ QPoint Pixels(double left, double top) {
 QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // Opens the dialog from the main window's menus, runs `check` on the frame the X server has
-// settled it in, and closes it with a real click on its "取 消".
-void OpenCheckAndCancel(const Dialog& d, const std::function<void(const QRect&)>& check) {
+// settled it in (the screen saved as "<shot>-<key>.png" where DECOR_SHOTS names a folder), and
+// closes it with a real click on its "取 消".
+void OpenCheckAndCancel(const Dialog& d, const char* shot, const std::function<void(const QRect&)>& check) {
   SCOPED_TRACE(d.name);
   bool drove = false;
   e2e::DriveWhenShown(d.form, [&] {
     drove = true;
     check(e2e::SettledFrame(d.form.window()));
+    const QByteArray name = QByteArray(shot) + '-' + d.key + ".png";
+    e2e::SaveShot(name.constData(), QGuiApplication::primaryScreen()->geometry());
     e2e::ClickButton(d.cancel);
     EXPECT_FALSE(d.form.visible()) << "the click on 取 消 did not close it";
   });
@@ -82,7 +86,7 @@ TEST_F(ProgramTest, ImmovableDialogsOpenWhereTheProgramPlacesThem) {
   const QRect mainFrame = e2e::SettledFrame(main.window());
   ASSERT_EQ(mainFrame.topLeft(), Pixels(main.left(), main.top()));
   for (const Dialog& d : Dialogs()) {
-    OpenCheckAndCancel(d, [&](const QRect& frame) {
+    OpenCheckAndCancel(d, "immovable-start", [&](const QRect& frame) {
       EXPECT_EQ(frame.topLeft(), Pixels(d.left, main.top()));
       EXPECT_EQ(d.form.left(), d.left);
       EXPECT_EQ(d.form.top(), main.top());
@@ -103,7 +107,7 @@ TEST_F(ProgramTest, ImmovableDialogsStayOnTheScreenBelowALowMainWindow) {
   ASSERT_TRUE(e2e::WaitFor([&] { return Pixels(main.left(), main.top()) == low.topLeft(); }))
       << "the main window's Top did not follow it";
   for (const Dialog& d : Dialogs()) {
-    OpenCheckAndCancel(d, [&](const QRect& frame) {
+    OpenCheckAndCancel(d, "immovable-low", [&](const QRect& frame) {
       EXPECT_TRUE(area.contains(frame))
           << testing::PrintToString(frame) << " outside " << testing::PrintToString(area);
       // Only moved up, and only as far as it must.

@@ -28,13 +28,35 @@ struct Backing {
   std::mutex renameMutex;  // guards the two below, set by the test and read by the disk
   QByteArray renameEnding;
   int renameError = 0;
+  std::atomic<int> nameLimit{0};  // the longest name taken, in bytes; 0: no limit of its own
+  std::atomic<bool> limitTold{false};
+  std::mutex madeMutex;  // guards the names made on the disk
+  QStringList made;
 };
 
 Backing& Self() { return *static_cast<Backing*>(fuse_get_context()->private_data); }
 QByteArray Real(const char* path) { return Self().folder + path; }
 int Result(int r) { return r < 0 ? -errno : r; }
 
+// Whether the last name of a path is longer than the disk takes.
+bool TooLong(const char* path) {
+  const int limit = Self().nameLimit;
+  const char* slash = std::strrchr(path, '/');
+  return limit > 0 && std::strlen(slash ? slash + 1 : path) > size_t(limit);
+}
+
+// Notes a name that came into being, when the call that made it succeeded.
+int Made(const char* path, int result) {
+  if (result == 0) {
+    Backing& self = Self();
+    const std::lock_guard<std::mutex> lock(self.madeMutex);
+    self.made << QFile::decodeName(QByteArray(std::strrchr(path, '/') + 1));
+  }
+  return result;
+}
+
 int GetAttr(const char* path, struct stat* st, fuse_file_info* fi) {
+  if (!fi && TooLong(path)) return -ENAMETOOLONG;
   return Result(fi ? ::fstat(int(fi->fh), st) : ::lstat(Real(path).constData(), st));
 }
 int Access(const char* path, int mask) { return Result(::access(Real(path).constData(), mask)); }
@@ -45,7 +67,10 @@ int ReadDir(const char* path, void* buf, fuse_fill_dir_t fill, off_t, fuse_file_
   ::closedir(dir);
   return 0;
 }
-int MkDir(const char* path, mode_t mode) { return Result(::mkdir(Real(path).constData(), mode)); }
+int MkDir(const char* path, mode_t mode) {
+  if (TooLong(path)) return -ENAMETOOLONG;
+  return Made(path, Result(::mkdir(Real(path).constData(), mode)));
+}
 int Unlink(const char* path) { return Result(::unlink(Real(path).constData())); }
 int RmDir(const char* path) { return Result(::rmdir(Real(path).constData())); }
 int Rename(const char* from, const char* to, unsigned int flags) {
@@ -55,11 +80,13 @@ int Rename(const char* from, const char* to, unsigned int flags) {
     const std::lock_guard<std::mutex> lock(self.renameMutex);
     if (self.renameError != 0 && QByteArray(from).endsWith(self.renameEnding)) return -self.renameError;
   }
-  return Result(::rename(Real(from).constData(), Real(to).constData()));
+  if (TooLong(to)) return -ENAMETOOLONG;
+  return Made(to, Result(::rename(Real(from).constData(), Real(to).constData())));
 }
 int Link(const char* from, const char* to) {
   if (Self().noLinks) return -EPERM;
-  return Result(::link(Real(from).constData(), Real(to).constData()));
+  if (TooLong(to)) return -ENAMETOOLONG;
+  return Made(to, Result(::link(Real(from).constData(), Real(to).constData())));
 }
 int ChMod(const char* path, mode_t mode, fuse_file_info* fi) {
   return Result(fi ? ::fchmod(int(fi->fh), mode) : ::chmod(Real(path).constData(), mode));
@@ -74,10 +101,11 @@ int Open(const char* path, fuse_file_info* fi) {
   return 0;
 }
 int Create(const char* path, mode_t mode, fuse_file_info* fi) {
+  if (TooLong(path)) return -ENAMETOOLONG;
   const int fd = ::open(Real(path).constData(), fi->flags, mode);
   if (fd < 0) return -errno;
   fi->fh = uint64_t(fd);
-  return 0;
+  return Made(path, 0);
 }
 int Read(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi) {
   return Result(int(::pread(int(fi->fh), buf, size, offset)));
@@ -85,7 +113,12 @@ int Read(const char*, char* buf, size_t size, off_t offset, fuse_file_info* fi) 
 int Write(const char*, const char* buf, size_t size, off_t offset, fuse_file_info* fi) {
   return Result(int(::pwrite(int(fi->fh), buf, size, offset)));
 }
-int StatFs(const char*, struct statvfs* st) { return Result(::statvfs(Self().folder.constData(), st)); }
+int StatFs(const char*, struct statvfs* st) {
+  Backing& self = Self();
+  const int r = Result(::statvfs(self.folder.constData(), st));
+  if (r == 0 && self.nameLimit > 0 && self.limitTold) st->f_namemax = unsigned(self.nameLimit.load());
+  return r;
+}
 int Flush(const char*, fuse_file_info*) { return -Self().closeError.load(); }
 int Release(const char*, fuse_file_info* fi) { return Result(::close(int(fi->fh))); }
 int FSync(const char*, int, fuse_file_info* fi) {
@@ -179,6 +212,14 @@ QStringList FailingDisk::entries() const {
 void FailingDisk::failSync(int error) { mount_->backing.syncError = error; }
 void FailingDisk::failClose(int error) { mount_->backing.closeError = error; }
 void FailingDisk::refuseLinks(bool refuse) { mount_->backing.noLinks = refuse; }
+void FailingDisk::limitNames(int bytes, bool told) {
+  mount_->backing.nameLimit = bytes;
+  mount_->backing.limitTold = told;
+}
+QStringList FailingDisk::namesMade() const {
+  const std::lock_guard<std::mutex> lock(mount_->backing.madeMutex);
+  return mount_->backing.made;
+}
 void FailingDisk::failRenamesFrom(const QString& ending, int error) {
   const std::lock_guard<std::mutex> lock(mount_->backing.renameMutex);
   mount_->backing.renameEnding = QFile::encodeName(ending);

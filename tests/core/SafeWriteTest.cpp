@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <unistd.h>
 
@@ -39,12 +40,12 @@ void RemoveTemporaryHolding(const QString& folder, const QByteArray& bytes) {
   }
 }
 
-// Checks a name made beside `target`: within 255 bytes, it is the target's own name as far as
-// it fits without cutting a character, then "." and ten letters or digits, then `suffix`.
-void ExpectNamedAfter(const QString& name, const QString& target, const char* suffix) {
+// Checks a name made beside `target`: within `limit` bytes, it is the target's own name as far
+// as it fits without cutting a character, then "." and ten letters or digits, then `suffix`.
+void ExpectNamedAfter(const QString& name, const QString& target, const char* suffix, int limit = 255) {
   SCOPED_TRACE(name.toStdString());
   const QByteArray bytes = QFile::encodeName(name), whole = QFile::encodeName(target);
-  EXPECT_LE(bytes.size(), 255);
+  EXPECT_LE(bytes.size(), limit);
   ASSERT_TRUE(bytes.endsWith(suffix));
   const QByteArray middle = bytes.chopped(qsizetype(std::strlen(suffix)));
   ASSERT_GT(middle.size(), 11);
@@ -54,7 +55,7 @@ void ExpectNamedAfter(const QString& name, const QString& target, const char* su
   EXPECT_TRUE(whole.startsWith(cut)) << "starts with the target's name";
   EXPECT_EQ(QString::fromUtf8(cut).toUtf8(), cut) << "no character is cut";
   if (cut != whole) {
-    EXPECT_GT(bytes.size(), 255 - 4) << "the name is cut only as far as it must be";
+    EXPECT_GT(bytes.size(), limit - 4) << "the name is cut only as far as it must be";
   }
 }
 
@@ -266,12 +267,18 @@ TEST(SafeWrite, FilesCommittedTogetherAllChangeOrNoneDoes) {
 // (three bytes a character, and four for the rarer ones): a file is written and replaced, a
 // pair is committed over an old pair, and a write or a commit that fails leaves the old
 // files and nothing else. The temporary files meanwhile are named after their targets, cut
-// to fit at a character's end.
+// to fit at a character's end: the cut, 240 bytes in, falls between two characters for the
+// first three names, and inside a three-byte and a four-byte character for the last two.
 TEST(SafeWrite, NamesAsLongAsTheFileSystemTakesAreWritten) {
-  QString rare;  // 62 characters of four bytes each in UTF-8
-  for (int i = 0; i < 62; ++i) rare += QString::fromUcs4(U"\U00020000", 1);
+  const auto rare = [](int count) {  // characters of four bytes each in UTF-8
+    QString s;
+    for (int i = 0; i < count; ++i) s += QString::fromUcs4(U"\U00020000", 1);
+    return s;
+  };
   const QString stems[] = {QString(251, QLatin1Char('a')), QString(83, QChar(0x56FE)) + QStringLiteral("ab"),
-                           rare + QStringLiteral("abc")};
+                           rare(62) + QStringLiteral("abc"),
+                           QStringLiteral("a") + QString(83, QChar(0x56FE)) + QStringLiteral("b"),
+                           QStringLiteral("ab") + rare(60) + QStringLiteral("cdefghijk")};
   for (const QString& stem : stems) {
     twtest::TempFolder dir;
     const QString picture = stem + QStringLiteral(".bmp"), document = stem + QStringLiteral(".tqw");
@@ -464,4 +471,101 @@ TEST(SafeWrite, AnOldFileThatCannotBePutBackIsNamedInTheError) {
     EXPECT_EQ(disk.entries(), left) << "no temporary file is left";
     for (const QString& name : disk.entries()) ASSERT_TRUE(QFile::remove(disk.file(name)));
   }
+}
+
+// A disk that takes names of at most 100 bytes, as one that encrypts names takes fewer than
+// 255, whether it tells its limit or only refuses longer names: a 95-byte document and its
+// sidecar are written, replaced and committed as a pair, with and without hard links. Every
+// name made beside them stays within the limit and is as long as it allows, and none is left.
+TEST(SafeWrite, ADiskWithShorterNamesTakesEveryTargetItTakes) {
+  twtest::FailingDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << disk.skipReason();
+  constexpr int kLimit = 100;
+  const QString stems[] = {QString(91, QLatin1Char('a')), QString(30, QChar(0x56FE)) + QStringLiteral("a")};
+  for (const bool told : {true, false}) {
+    for (const QString& stem : stems) {
+      const QString document = stem + QStringLiteral(".tqw"), picture = stem + QStringLiteral("1.bmp");
+      SCOPED_TRACE(document.toStdString() + (told ? ", limit told" : ", limit not told"));
+      ASSERT_EQ(QFile::encodeName(document).size(), 95);
+      const QString d = disk.file(document), p = disk.file(picture);
+      disk.limitNames(kLimit, told);
+      const qsizetype madeBefore = disk.namesMade().size();
+
+      for (const QByteArray& content : {QByteArray("old document"), QByteArray("document")}) {
+        const FileWriteResult r = WriteFileAtomically(d, content);
+        EXPECT_TRUE(r.ok()) << r.description.toStdString();
+        EXPECT_EQ(ReadAll(d), content);
+      }
+      ASSERT_TRUE(WriteFileAtomically(p, "picture").ok());
+      for (const bool links : {true, false}) {
+        disk.refuseLinks(!links);
+        StagedFile sd(d), sp(p);
+        ASSERT_TRUE(sd.write(links ? "linked document" : "document").ok());
+        ASSERT_TRUE(sp.write(links ? "linked picture" : "new picture").ok());
+        const FileWriteResult r = Commit({&sd, &sp});
+        EXPECT_TRUE(r.ok()) << r.description.toStdString();
+      }
+      disk.refuseLinks(false);
+      EXPECT_EQ(ReadAll(d), QByteArray("document"));
+      EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+      EXPECT_EQ(disk.entries(), (QStringList{document, picture})) << "no temporary file is left";
+
+      // The names made: temporaries for seven files written, and the old files kept aside for
+      // two pairs (linked for the first, renamed aside for the second).
+      QStringList made = disk.namesMade().mid(madeBefore);
+      made.removeDuplicates();
+      int temporaries = 0, olds = 0;
+      for (const QString& name : made) {
+        if (name == document || name == picture) continue;
+        // Both targets start with the same 91 bytes, and a name made beside one keeps at most
+        // 85 of them, so either target tells what it must start with.
+        const bool old = name.endsWith(QLatin1String(".old"));
+        ExpectNamedAfter(name, document, old ? ".old" : ".tmp", kLimit);
+        ++(old ? olds : temporaries);
+      }
+      EXPECT_EQ(temporaries, 7);
+      EXPECT_EQ(olds, 4);
+      disk.limitNames(0, false);
+      for (const QString& name : disk.entries()) ASSERT_TRUE(QFile::remove(disk.file(name)));
+    }
+  }
+}
+
+// A target whose path is within a few bytes of the longest path the system takes: the names
+// made beside it are cut until their paths fit, and a file and a pair are written.
+TEST(SafeWrite, APathNearTheLongestTheSystemTakesIsWritten) {
+  twtest::TempFolder dir;
+  QString folder = dir.path();
+  const auto add = [&folder](qsizetype bytes) {
+    folder += QLatin1Char('/') + QString(bytes, QLatin1Char('f'));
+    return QDir().mkdir(folder);
+  };
+  constexpr qsizetype kFolderBytes = 3900;
+  while (QFile::encodeName(folder).size() + 251 < kFolderBytes) ASSERT_TRUE(add(200));
+  ASSERT_TRUE(add(kFolderBytes - QFile::encodeName(folder).size() - 1));
+  ASSERT_EQ(QFile::encodeName(folder).size(), kFolderBytes);
+  // "<folder>/<stem>.tqw" is PATH_MAX - 6 bytes, and its sidecar one byte longer, so that
+  // no name with 15 more bytes fits beside either.
+  const qsizetype stemBytes = PATH_MAX - 6 - QFile::encodeName(folder).size() - 1 - 4;
+  ASSERT_GT(stemBytes, 15);
+  const QString stem(stemBytes, QLatin1Char('s'));
+  const QString d = folder + QLatin1Char('/') + stem + QStringLiteral(".tqw");
+  const QString p = folder + QLatin1Char('/') + stem + QStringLiteral("1.bmp");
+  ASSERT_EQ(QFile::encodeName(d).size(), PATH_MAX - 6);
+
+  for (const QByteArray& content : {QByteArray("old document"), QByteArray("document")}) {
+    const FileWriteResult r = WriteFileAtomically(d, content);
+    EXPECT_TRUE(r.ok()) << r.description.toStdString();
+  }
+  ASSERT_TRUE(WriteFileAtomically(p, "picture").ok());
+  {
+    StagedFile sd(d), sp(p);
+    ASSERT_TRUE(sd.write("new document").ok());
+    ASSERT_TRUE(sp.write("new picture").ok());
+    const FileWriteResult r = Commit({&sd, &sp});
+    EXPECT_TRUE(r.ok()) << r.description.toStdString();
+  }
+  EXPECT_EQ(ReadAll(d), QByteArray("new document"));
+  EXPECT_EQ(ReadAll(p), QByteArray("new picture"));
+  EXPECT_EQ(Entries(folder), (QStringList{stem + QStringLiteral(".tqw"), stem + QStringLiteral("1.bmp")}));
 }

@@ -47,31 +47,53 @@ constexpr int kRandomLength = 10;
 
 // At most the first `bytes` bytes of a UTF-8 name, ending on a whole character.
 QByteArray WholeCharacters(const QByteArray& name, qsizetype bytes) {
+  if (bytes <= 0) return {};
   if (name.size() <= bytes) return name;
   while (bytes > 0 && (uchar(name[bytes]) & 0xC0) == 0x80) --bytes;
   return name.left(bytes);
 }
 
-// A fresh name in `target`'s folder: the target's name cut so that the whole stays within
-// NAME_MAX bytes, "." and ten random letters or digits, and the suffix.
-QByteArray SideFileName(const QByteArray& target, const char* suffix) {
-  const qsizetype slash = target.lastIndexOf('/');
-  const qsizetype room = NAME_MAX - qsizetype(1 + kRandomLength + std::strlen(suffix));
+// The folder part of a path, as the system takes it.
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+}
+
+// The longest name, in bytes, that the folder takes: its file system's own limit where the
+// system tells it (a disk that encrypts names takes fewer than 255 bytes), else NAME_MAX.
+qsizetype NameLimit(const QByteArray& folder) {
+  const long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+  return limit > 0 ? qsizetype(limit) : qsizetype(NAME_MAX);
+}
+
+QByteArray RandomLetters() {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   QByteArray random(kRandomLength, 'x');
   for (char& c : random) c = kLetters[QRandomGenerator::global()->bounded(62)];
-  return target.left(slash + 1) + WholeCharacters(target.mid(slash + 1), room) + '.' + random + suffix;
+  return random;
 }
 
-// Calls make(name) with fresh names ending in `suffix` beside `target` until one was not taken:
-// make creates the name exclusively and answers 0, or the errno of its failure, where
-// EEXIST means the name is taken. Answers the last errno (0 on success) and sets `name`.
+// Calls make(name) with fresh names beside `target` until one was not taken: the target's
+// name cut so that the whole stays within the folder's name limit, "." and ten random letters
+// or digits, and `suffix`. make creates the name exclusively and answers 0, or the errno of
+// its failure, where EEXIST means the name is taken. A name the system still finds too long
+// (a disk that does not tell its limit, or a path near PATH_MAX) is tried again one character
+// shorter, down to no part of the target's name at all, so that every target the disk takes
+// gets its side files. Answers the last errno (0 on success) and sets `name`.
 template <typename Make>
 int OnFreeName(const QByteArray& target, const char* suffix, QByteArray& name, Make make) {
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = target.left(slash + 1);
+  const qsizetype room =
+      NameLimit(FolderOf(target)) - qsizetype(1 + kRandomLength + std::strlen(suffix));
+  QByteArray stem = WholeCharacters(target.mid(slash + 1), room);
   int error = EEXIST;
-  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    name = SideFileName(target, suffix);
+  for (int taken = 0; taken < 100;) {
+    name = folder + stem + '.' + RandomLetters() + suffix;
     error = make(name);
+    if (error == EEXIST) ++taken;
+    else if (error == ENAMETOOLONG && !stem.isEmpty()) stem = WholeCharacters(stem, stem.size() - 1);
+    else break;
   }
   if (error != 0) name.clear();
   return error;
@@ -87,9 +109,7 @@ int CreateEmpty(const QByteArray& name) {
 // Makes the data of a renamed file's folder entry durable; a failure here changes nothing
 // that was written, so it is not reported.
 void SyncFolder(const QByteArray& file) {
-  const qsizetype slash = file.lastIndexOf('/');
-  const QByteArray folder = slash > 0 ? file.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FolderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);

@@ -2,7 +2,8 @@
 // Files written whole or not at all.
 //
 // The bytes go to a temporary file beside the target, named after it
-// ("card.tqw.Ab3kd9XyZq.tmp"): every write is checked, the data is synced to the disk and
+// ("card.tqw.Ab3kd9XyZq.tmp", the target's name cut as far as the folder's name limit asks,
+// down to none of it): every write is checked, the data is synced to the disk and
 // the file closed, and only then does the temporary file take the target's name. A failure
 // at any step removes the temporary file and leaves the old file byte for byte as it was.
 // A file that replaces an old one keeps the old one's permissions; a symbolic link is

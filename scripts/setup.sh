@@ -3,8 +3,9 @@
 # Usage: scripts/setup.sh [--program] [build-dir [cmake options...]]
 #        scripts/setup.sh [--program] --packages-only
 # With --program only what the program needs to build and run is installed (and Xvfb, to run
-# it without a display), and the tests and benchmarks are left out of the build; without it,
-# everything the tests and benchmarks need as well.
+# it without a display) and only the program is built; a new build folder then leaves out the
+# tests and benchmarks, one configured before keeps its options. Without it, everything the
+# tests and benchmarks need is installed as well and all of it is built.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -34,6 +35,14 @@ fi
 build="${1:-$here/build}"
 shift || true
 if $program_only; then
+  # A build folder configured before keeps its options (a tested build stays one, so that
+  # ctest there finds no test programs left from a build without tests); a new one gets
+  # neither the tests nor the benchmarks.
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$here" -B "$build" "$@"
+    cmake --build "$build" --target ornavel
+    exit 0
+  fi
   set -- -DBUILD_TESTING=OFF -DTW_BENCHMARKS=OFF "$@"
   targets=(--target ornavel)
 else

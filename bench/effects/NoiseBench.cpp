@@ -1,4 +1,4 @@
-// Noise and fog on the 4000 x 3000 bench layer, drawing from the original generator.
+// Noise and fog on the 4000 x 3000 bench layer, drawing from VbRandom, the built-in generator.
 #include "BenchLayer.h"
 #include "effects/Noise.h"
 #include "platform/core/Random.h"

@@ -9,7 +9,7 @@ QString ApplicationFolder();
 // Makes ApplicationFolder() answer `folder` (an empty text goes back to the executable's).
 void SetApplicationFolder(const QString& folder);
 
-// The original joined folders with "\"; here with the native separator. A doubled separator
+// Joins base and rest, every "\" in `rest` becoming the native "/". A doubled separator
 // (the program in a root folder) is harmless and kept.
 QString JoinFolder(const QString& base, const QString& rest);
 

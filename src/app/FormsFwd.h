@@ -1,5 +1,5 @@
 #pragma once
-// Every form of the program exists once, like the original's global form objects. Each
+// Every form of the program exists once, as one program-wide object per form class. Each
 // accessor is defined beside its form and makes the form object on first call (the
 // toolkit then loads it on first use).
 

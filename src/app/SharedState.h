@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide variables the subsystems share (the original's TWQMod1 module).
-// Integer = int16_t, Long = int32_t, Single = float, as the original declared them.
+// The program-wide variables the subsystems share (module TWQMod1).
+// Integer = int16_t, Long = int32_t, Single = float: the widths the routines and the
+// document file rely on.
 #include <QImage>
 #include <QString>
 #include <array>

@@ -144,7 +144,7 @@ inline int32_t ThirdOf(int32_t s) { return (s + 1) / 3; }
 
 // rnd(|k × s|) where s is a 32-bit difference formed in 64 bits: the step fails (returns
 // false, the working value stays) when the difference or the rounded result leaves the
-// 32-bit range, as the original's overflow would.
+// 32-bit range (a Long overflow: the step stores nothing).
 inline bool FreezeStep(double k, int64_t s, int32_t& out) {
   if (s < INT32_MIN || s > INT32_MAX) return false;
   const double t = std::fabs(k * static_cast<double>(s));
@@ -441,7 +441,7 @@ void FilterErode(PixelBuffer& buf, int16_t n) {
     return;
   }
   // Any other n, from a table of the 256 bytes. The one overflow (|-32768|) gives 32768
-  // here, which is not stored: the byte keeps its value, as when the original's step fails.
+  // here, which is not stored: the byte keeps its value, as whenever a step fails.
   std::array<int32_t, 256> t{};
   for (int32_t v = 0; v <= 255; ++v) t[v] = std::abs(static_cast<int32_t>(static_cast<int16_t>(v ^ n)));
   ForEachPixel(buf, [&t](int32_t& r, int32_t& g, int32_t& b) {

@@ -15,9 +15,9 @@ namespace tw::effects {
 // pic3Width x pic3Height pixels. The width and height may be 0 (the copy draws nothing) or
 // negative (a shrink above 100 %: the copy is painted mirrored). check3Value 1 (the box
 // "对齐方式" ticked) moves copy n by (n + 1) x (dx, dy), any other value every copy by
-// (dx, dy). Throws VbError(6) where the original overflows: (c + 1) x dx or a corner outside
-// 16 bits, a size product outside 32 bits; the rectangles before it are still returned
-// through `out`.
+// (dx, dy). Throws VbError(6), overflow, when a value leaves its integer range: (c + 1) x dx
+// or a corner outside 16 bits, a size product outside 32 bits; the rectangles before it are
+// still returned through `out`.
 void EchoRects(int pic3Width, int pic3Height, int16_t check3Value, int16_t count, int16_t shrink,
                int16_t dx, int16_t dy, std::vector<QRect>& out);
 

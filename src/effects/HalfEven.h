@@ -30,7 +30,7 @@ constexpr uint8_t ClampToByte(T v) {
 }
 
 // Stores v into a channel byte only when it lies within 0…255; otherwise the byte keeps its
-// old value (the skip-on-failure store of the original).
+// old value (a store that fails is skipped, never clamped).
 inline void StoreIfByte(uint8_t& byte, int32_t v) {
   if (static_cast<uint32_t>(v) <= 255u) byte = static_cast<uint8_t>(v);
 }

@@ -45,7 +45,7 @@ const KindRow kKinds[] = {
 };
 constexpr char kGridPrefix[] = "qtable";
 
-// Qt classes that stand for a standard window of the original platform.
+// Qt classes that stand for a standard Windows window class ("Button", "#32770" dialog ...).
 struct Alias {
   const char* qtClass;
   const char* name;

@@ -76,8 +76,8 @@ class ApplicationWatch final : public QObject {
   }
 
  private:
-  // The active window goes: activation is back with its owner at once, as the original
-  // platform gives it, whenever the window system tells. The next window to take activation
+  // The active window goes: activation is back with its owner at once, as Windows gives
+  // it, whenever the window system tells. The next window to take activation
   // (a message box opened as a dialog closes) takes it from the owner. A skinned window going
   // passes the skin on to its owner; one going without it takes none.
   void returned(QWidget* gone, QWidget* owner) {

@@ -1,6 +1,6 @@
 #pragma once
 // The skinning layer inside: the module state, the skinned windows, and the dispatch of their
-// events to one handler per message of the original platform, each branching by the window's
+// events to one handler per Windows window message (WM_…), each branching by the window's
 // kind. Internal to the skin; SkinWindow.h is its face.
 //
 // How it stands on Qt:
@@ -8,13 +8,13 @@
 //   first). A handler hands the event to the widget's own handling first (the event is sent
 //   again, marked so that the filter lets it through to the widget and the filters before the
 //   skin's), then adds its drawing or state change and takes the event.
-// - The state of each window lives in dynamic properties of the widget under the original
+// - The state of each window lives in dynamic properties of the widget under these
 //   names ("PROCADDR" marks a skinned window, "OLDSTATE", "MOUSEFLAG", "ALPHALEVEL",
 //   "TIMERID", "OLDSTYLE", "HDINDEX", "HMINDEX"); an absent property reads 0. Pictures live in
 //   the window's record.
 // - Painting outside a paint event: a push button keeps the picture it shows and the blends go
 //   into it; the widget's paint only copies it. The other kinds paint themselves first and the
-//   skin draws its part over them from the state it keeps. The original's paint message (which
+//   skin draws its part over them from the state it keeps. The WM_PAINT message (which
 //   stops a fade, or puts a glyph back to normal) comes when a window is attached, shown,
 //   resized or (a push button) enabled or disabled, not on every repaint Qt makes.
 // - A widget being deleted with deleteLater is detached (a form with every window below it)
@@ -37,7 +37,7 @@ class QWidget;
 
 namespace tw::skin {
 
-// The messages of the original platform whose parameters the handlers read.
+// The Windows window messages whose parameters the handlers read.
 enum MessageId : int {
   kWmKeyDown = 0x0100,
   kWmKeyUp = 0x0101,
@@ -52,7 +52,7 @@ inline constexpr int32_t kMkLButton = 0x0001;  // wParam of a mouse message: lef
 inline constexpr int32_t kVkSpace = 32;
 
 // One message as the handlers see it: the event it came from and its parameters in the
-// original's packing (a mouse position in lParam, low word x and high word y).
+// Windows packing (a mouse position in lParam, low word x and high word y).
 struct Message {
   QEvent* event = nullptr;
   int id = 0;
@@ -118,7 +118,7 @@ class SkinLayer final : public QObject {
   void finishDetach();
   void forget(const QObject* window);
 
-  // The original's paint message: what a window shows when it is exposed.
+  // The paint message (WM_PAINT): what a window shows when it is exposed.
   void onPaint(SkinnedWindow& w);
   // Qt's paint of the widget: its own painting and the skin's part.
   void paintWidget(QWidget* w, QEvent* event);

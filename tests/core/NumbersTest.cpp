@@ -57,7 +57,7 @@ TEST(Numbers, FormatsOfTheValueLabels) {
 
 TEST(Random, BuiltInGeneratorIsTheOriginalSequence) {
   VbRandom r;
-  // First draws of the original generator from its start state.
+  // The generator's first draws from its start state (0x50000).
   const float first = r.Next();
   EXPECT_NEAR(first, 0.7055475f, 1e-6f);
   const float second = r.Next();

@@ -130,7 +130,7 @@ TEST(WaveLines, SpacingBelowOneDrawsNothing) {
   }
 }
 
-// The routine as the original runs it: every column (row), every base, every thickness step,
+// The reference drawing, done the plain way: every column (row), every base, every thickness step,
 // one pixel at a time; points outside are ignored.
 QImage Reference(bool vertical, const QImage& saved, int16_t spacing, float freq, int16_t amp, int16_t width,
                  int16_t style) {

@@ -1,5 +1,5 @@
 #pragma once
-// The picture export (the original's ModSavePic): writes a picture to a file in the format
+// The picture export (the module ModSavePic): writes a picture to a file in the format
 // its extension names, and reports any failure in one error box.
 #include <QImage>
 #include <QString>

@@ -1,11 +1,11 @@
 #pragma once
-// Number lines of the document file, as the original program's file statements wrote
+// Number lines of the document file, as the Print # and Input # file statements write
 // and read them.
 #include <QByteArray>
 
 namespace tw::document {
 
-// Significant digits the original printed for its two real types.
+// Significant digits printed for the two real types: Single (7) and Double (15).
 inline constexpr int kSingleDigits = 7;
 inline constexpr int kDoubleDigits = 15;
 

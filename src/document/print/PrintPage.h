@@ -1,5 +1,5 @@
 #pragma once
-// The page quantities of the print routines (the original's TWQMod3 module state), all
+// The page quantities of the print routines (the module TWQMod3's state), all
 // 16-bit twips. Only element 0 of the margin tables is ever set or read.
 #include <array>
 #include <cstdint>

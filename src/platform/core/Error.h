@@ -1,6 +1,6 @@
 #pragma once
 // The one error type of the program: it carries the run-time error number that the
-// original program's handlers test and report.
+// program's error handlers test and report.
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +34,8 @@ class VbError : public std::runtime_error {
   int number_;
 };
 
-// The text the original run time gives for an error number.
+// The standard text of an error number (6: "Overflow"); a number not listed gets
+// "Application-defined or object-defined error".
 std::string DefaultErrorDescription(int number);
 
 }  // namespace tw

@@ -1,5 +1,5 @@
 #pragma once
-// Number conversions with the original run time's rules: storing a real in an integer
+// Number conversions and their rules: storing a real in an integer
 // rounds half to even and overflows outside the range; Int rounds down; "\" truncates.
 #include <cstdint>
 #include <QString>
@@ -29,8 +29,9 @@ int32_t ToInt32(int64_t v);
 
 // Format(v, pattern) for the digit patterns the value labels use: "0", "00", "000",
 // "0.0", "0.00" (and any run of '0' and '#' with an optional decimal point).
-// Rounds half away from zero at the last shown digit, like the original; a negative
-// value gets a leading "-" before the padded digits ("000" of −5 is "-005").
+// Rounds half away from zero at the last shown digit (0.125 as "0.00" is "0.13"), unlike the
+// half-to-even integer stores; a negative value gets a leading "-" before the padded digits
+// ("000" of −5 is "-005").
 QString VbFormat(double v, const QString& pattern);
 
 // Str$/CStr of a whole number: Str puts a blank before non-negative numbers.

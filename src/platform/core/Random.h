@@ -24,7 +24,8 @@ class RandomSource {
   }
 };
 
-// The original run time's linear congruential generator (24-bit state).
+// The built-in linear congruential generator (24-bit state): each draw steps
+// state' = (0x43FD43FD * state + 0xC39EC3) mod 2^24 and gives state' / 2^24.
 class VbRandom final : public RandomSource {
  public:
   explicit VbRandom(uint32_t state = 0x50000) : state_(state & 0xFFFFFF) {}

@@ -22,7 +22,7 @@ class Component {
   // Loads the form if it is not loaded. Every property accessor starts with it.
   void touch() const;
   // True while the form applies its design-time properties: setting them raises no event
-  // (handlers left from an earlier load included), as when the original toolkit loads a form.
+  // (handlers left from an earlier load included): design values are not changes.
   bool eventsHeld() const;
   // Back to the state of a freshly constructed component.
   virtual void resetState() {}

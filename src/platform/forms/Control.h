@@ -6,7 +6,7 @@
 // A control is a C++ member of its form class and lives as long as the form object. Its
 // properties are plain state; the Qt widget is made when the form loads and goes when it
 // unloads. Reading or writing any property of a control whose form is not loaded loads the
-// form first (as the original toolkit does).
+// form first, as any use of a form does.
 //
 // Properties use accessor pairs: left() / setLeft(). Methods keep the toolkit's names
 // (Move, ZOrder, SetFocus, Refresh). Events are std::function members named onEvent; the

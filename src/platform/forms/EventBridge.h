@@ -31,7 +31,7 @@ class KeepsMouse : public Base {
   void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 };
 
-// The original key code for a Qt key (letters and digits as themselves).
+// The Windows virtual-key code (kKey…) for a Qt key (letters and digits as themselves).
 int KeyCodeFromQt(int qtKey);
 // The Shift argument for Qt keyboard modifiers.
 int ShiftFromQt(Qt::KeyboardModifiers mods);

@@ -1,5 +1,5 @@
 #pragma once
-// Drive, folder and file lists. The original program's drive "C:\" is the filesystem root
+// Drive, folder and file lists. The program's drive "C:\" is the filesystem root
 // "/" here; a path that starts with a drive letter ("C:\Pictures\a") maps to the root with
 // backslashes as separators. Other drives do not exist (error 68).
 //
@@ -30,7 +30,7 @@
 
 namespace tw::forms {
 
-// The native path for a path of the original program (drive letters map to "/").
+// The native path for a path in the program's drive-letter form (drive letters map to "/").
 QString NativePath(const QString& path);
 
 class PathList : public Control {

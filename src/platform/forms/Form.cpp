@@ -37,7 +37,7 @@ QSize ScreenPixels() {
   return {800, 600};
 }
 
-// The menu bar keeps the original's fixed height: its items are no taller than the bar (the
+// The menu bar keeps its fixed height (kMenuBarHeight): its items are no taller than the bar (the
 // style would pad a CJK caption to 21 pixels and push every item into the overflow button).
 class MenuBarStyle final : public QProxyStyle {
  public:

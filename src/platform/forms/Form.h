@@ -18,7 +18,7 @@
 //     void Form_Load() override { ... }   // the load handling, once per load
 //   };
 //
-// Life cycle (as the original toolkit):
+// Life cycle:
 // - The form loads on first use: Load(), Show(), or reading/writing any property of the form
 //   or of one of its controls. Loading resets every control, runs Design() and then
 //   Form_Load() once. The controls raise no events while Design() sets their properties (the

@@ -1,5 +1,5 @@
 #pragma once
-// Horizontal and vertical scroll bars with the original toolkit's rules:
+// Horizontal and vertical scroll bars. Their rules:
 // - Min, Max, Value, SmallChange and LargeChange are 16-bit (a value outside −32768 … 32767
 //   is an overflow, error 6). An unset bar runs 0 … 32767 in steps of 1.
 // - Max may lie below Min: the bar then runs reversed (Min at the left/top end, Max at the

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kErrIndexOutOfBounds = 35600;
 
-// A toolbar button that shows its pressed state (Value 1) as the original toolbar does: sunk
+// A toolbar button that shows its pressed state (Value 1) as a Windows toolbar does: sunk
 // in, its face dithered with white and its picture moved down and right by one pixel. The
 // released button and the moment of a click keep the style's own look.
 class ToolbarButtonWidget final : public QToolButton {

@@ -9,14 +9,14 @@
 
 namespace tw::forms {
 
-// A colour as the original program stores it: 0x00BBGGRR, red in the low byte. Colour
+// A colour as the program stores it (a Windows COLORREF): 0x00BBGGRR, red in the low byte. Colour
 // properties keep the value as set, system colours (0x800000nn, nn an index of the table below:
 // 0x8000000F button face ...) included; painting translates them with TranslateColour.
 using Colour = std::uint32_t;
 
 inline constexpr Colour kSystemColourFlag = 0x80000000u;
 inline constexpr Colour SystemColour(int index) { return kSystemColourFlag | Colour(index); }
-// The system colours of the toolkit (the original platform's default scheme), 0x00BBGGRR;
+// The system colours of the toolkit (the Windows default scheme), 0x00BBGGRR;
 // an index outside the table gives black.
 Colour SystemColourValue(int index);
 // The colour to paint for a colour value: a system colour is looked up; otherwise the low 24
@@ -68,7 +68,7 @@ enum ShiftMask : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 // (picture boxes and forms: their own scale; other controls: their container's scale,
 // measured from the control's top-left corner).
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
-// Key handlers: the key code (Qt key mapped to the original key codes where they differ:
+// Key handlers: the key code (Qt key mapped to Windows virtual-key codes where they differ:
 // letters 'A'..'Z', digits, kKeyEscape, kKeyReturn ...) may be changed or zeroed by the handler.
 using KeyHandler = std::function<void(int& keyCode, int shift)>;
 using KeyPressHandler = std::function<void(int& keyAscii)>;

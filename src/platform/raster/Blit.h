@@ -19,7 +19,7 @@ bool BitBlt(Dc& dst, int x, int y, int width, int height, const Dc& src, int src
 // operation, by the destination's stretch mode: Halftone averages the source pixels that fall
 // on each destination pixel (area-weighted); the other modes take the nearest source pixel.
 // A negative destination or source width (height) mirrors horizontally (vertically); the
-// rectangle then extends left (up) from x (y), as on the original platform. Zero draws nothing.
+// rectangle then extends left (up) from x (y), as in Windows GDI. Zero draws nothing.
 bool StretchBlt(Dc& dst, int x, int y, int width, int height, const Dc& src, int srcX, int srcY,
                 int srcWidth, int srcHeight, std::uint32_t rop);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the original program stores them: 0x00BBGGRR, red in the low byte.
+// Colours as the program stores them (Windows COLORREF): 0x00BBGGRR, red in the low byte.
 // Pixels of the images we draw on are QImage::Format_RGB32 words 0xFFRRGGBB, which in memory
 // are the bytes B, G, R, X.
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // A device context on a QImage (Format_RGB32): the drawing state and primitives that stand in
-// for those of the original platform. The Dc does not own the image. All drawing is aliased
+// for those of Windows GDI. The Dc does not own the image. All drawing is aliased
 // and exact: pens and brushes mix with the pixels below by the selected binary mix on the blue,
 // green and red bytes; the fourth byte of every pixel written is 0xFF.
 //
@@ -63,9 +63,9 @@ struct TextMetrics {
 
 class Dc {
  public:
-  // Defaults as the original platform's: black solid pen 1 wide, white solid brush, default
-  // font, CopyPen, opaque background in white, black text, BlackOnWhite stretching, alternate
-  // polygon fill, position (0, 0), no clip region.
+  // Defaults, those of a new GDI device context: black solid pen 1 wide, white solid brush,
+  // default font, CopyPen, opaque background in white, black text, BlackOnWhite stretching,
+  // alternate polygon fill, position (0, 0), no clip region.
   explicit Dc(QImage* image);
 
   QImage* image() const { return image_; }
@@ -115,7 +115,7 @@ class Dc {
   // ---- closed figures: interior with the brush, outline with the pen, both through ROP2 ----
   // Rectangle: a 1-pixel pen covers the outermost pixels of (left..right-1, top..bottom-1);
   // a wide pen is centred on that frame (InsideFrame: inside it). With a null pen the figure
-  // is one pixel smaller at the right and bottom, as on the original platform.
+  // is one pixel smaller at the right and bottom, as in Windows GDI.
   bool Rectangle(int left, int top, int right, int bottom);
   bool RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
   bool Ellipse(int left, int top, int right, int bottom);

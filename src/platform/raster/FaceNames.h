@@ -1,10 +1,10 @@
 #pragma once
-// Face names as the system installs them. The program names its fonts as the original
-// platform did ("宋体", "MS Sans Serif", "Serif"); a name that is no installed family would
+// Face names as the system installs them. The program names its fonts by Windows face
+// names ("宋体", "MS Sans Serif", "Serif"); a name that is no installed family would
 // make every new font size or style go through the text engine's whole fallback search,
 // whose cost grows with the square of the installed families. Each name is therefore
 // resolved once, to the installed family the font configuration picks for it with Chinese
-// coverage (as the original platform picked a Chinese face for the GB2312 character set), and
+// coverage (as Windows picks a Chinese face for the GB2312 character set), and
 // fonts are made with that family.
 #include <QString>
 

@@ -19,7 +19,7 @@ enum class PenStyle : int {
 };
 
 // A pen. Widths below 1 draw as 1. Styles Dash..DashDotDot apply to pens 1 pixel wide only;
-// a wider styled pen draws solid (as on the original platform). Gaps of a styled pen take the
+// a wider styled pen draws solid (as in Windows GDI). Gaps of a styled pen take the
 // background colour when the background mode is opaque and are left alone when transparent.
 // Wide pens have round ends and joins.
 struct Pen {

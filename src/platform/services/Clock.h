@@ -1,5 +1,5 @@
 #pragma once
-// The clock: the date and time now, seconds since midnight (the original's Timer), and a
+// The clock: the date and time now, seconds since midnight (Timer), and a
 // short sleep. Seeding the program's random generator from the clock lives here too.
 #include <QDateTime>
 
@@ -39,7 +39,7 @@ class ScriptedClock final : public ClockService {
   qint64 slept_ = 0;
 };
 
-// The original's Timer: seconds since midnight of the current clock, single precision.
+// Timer: seconds since midnight of the current clock, single precision.
 float Timer();
 
 // The value Randomize hands to the generator for a seed: the high 32 bits of the seed's

@@ -1,5 +1,5 @@
 #pragma once
-// Option bits of the common dialogs (the original's cdl… constants) and their errors.
+// Option bits of the common dialogs (the cdl… constants) and their errors.
 #include <cstdint>
 
 namespace tw::services {

@@ -1,5 +1,5 @@
 #pragma once
-// A font as the original's font properties describe it.
+// A font as a control's font properties describe it: name, size in points, four styles.
 #include <QString>
 
 namespace tw::services {

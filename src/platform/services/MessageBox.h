@@ -1,12 +1,12 @@
 #pragma once
-// Message boxes as the original program asked them: a prompt, one style value (buttons,
+// Message boxes as the program asks for them: a prompt, one style value (buttons,
 // icon and default button added together) and a title; the answer is the pressed button.
 #include <QString>
 #include <cstdint>
 
 namespace tw::services {
 
-// Style: buttons (low nibble) + icon + default button, as in the original's constants.
+// Style: buttons (low nibble) + icon + default button, added together from the vb… constants.
 enum MsgBoxStyle : int32_t {
   vbOKOnly = 0,
   vbOKCancel = 1,

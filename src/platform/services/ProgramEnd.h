@@ -26,7 +26,7 @@ class RecordingEnd final : public ProgramEndService {
   std::size_t requests_ = 0;
 };
 
-// The original's End statement: asks the current service. Callers return right after.
+// The End statement: asks the current service. Callers return right after.
 void EndProgram();
 
 }  // namespace tw::services

@@ -1,5 +1,5 @@
 #pragma once
-// The typefaces the program lists at start-up (the original asked the default printer).
+// The typefaces the program lists at start-up: the system's font families, or a test's list.
 #include <QStringList>
 
 namespace tw::services {

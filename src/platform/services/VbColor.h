@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the original program holds them: 32-bit 0x00BBGGRR, red in the low byte.
+// Colours as the program holds them (Windows COLORREF): 32-bit 0x00BBGGRR, red in the low byte.
 #include <QColor>
 #include <cstdint>
 

@@ -105,6 +105,24 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
   }
 }
 
+// A bitmap whose info header is 56 bytes is read through a 108-byte header made in front of
+// the file's own pixels: beside the decoder's picture and the result laid over white there is
+// no room for a copy of the file.
+TEST(HostileFiles, ABitmapWithAMaskHeaderIsReadWithoutACopyOfTheFile) {
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  constexpr int kSide = 4096;
+  constexpr qint64 kResult = qint64(kSide) * kSide * 4;
+  const QByteArray header = "BM" + Le32(70 + kResult) + Le32(0) + Le32(70) + Le32(56) + Le32(kSide) + Le32(kSide) +
+                            Le16(1) + Le16(32) + Le32(3) + Le32(kResult) + Le32(2835) + Le32(2835) + Le32(0) +
+                            Le32(0) + Le32(0xFF0000) + Le32(0xFF00) + Le32(0xFF) + Le32(0xFF000000);
+  const QByteArray bmp = header + QByteArray(qsizetype(kResult), char(0x80));  // half-transparent grey
+  const twtest::Measured m = twtest::ReadInChild(bmp);
+  ASSERT_GE(m.peakExtraBytes, 0) << "the child did not report";
+  EXPECT_TRUE(m.ok) << int(m.error);
+  EXPECT_EQ(m.resultBytes, kResult);
+  EXPECT_LT(m.peakExtraBytes, kResult * 5 / 2) << "peak " << m.peakExtraBytes / (1024 * 1024) << " MB";
+}
+
 // The reader uses no text chunk: a PNG full of text that inflates to megabytes reads its
 // pixel without inflating any of it.
 TEST(HostileFiles, PngTextChunksAreNotInflated) {

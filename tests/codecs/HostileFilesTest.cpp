@@ -254,6 +254,32 @@ TEST(HostileFiles, AGifCutInsideAColourTableIsTruncated) {
   }
 }
 
+// giflib reports an LZW code size above 8 as a failed read. In a file that is whole and ends
+// with its trailer that is invalid data, not a truncated file; a file whose image data ends
+// is truncated still.
+TEST(HostileFiles, AWholeGifOfInvalidImageDataIsCorruptNotTruncated) {
+  const QByteArray screen = "GIF89a" + Le16(2) + Le16(2) + QByteArray("\x81\x00\x00", 3) + QByteArray(12, 'c');
+  const QByteArray descriptor = "," + Le16(0) + Le16(0) + Le16(2) + Le16(2) + QByteArray(1, 0);
+  auto gif = [&](char codeSize) { return screen + descriptor + codeSize + QByteArray("\x02\x84\x51\x00", 4) + ";"; };
+  const QByteArray whole = gif(2);
+  ASSERT_TRUE(ReadPicture(whole).ok()) << ReadPicture(whole).message.toStdString();
+  for (const char codeSize : {char(9), char(12), char(255)}) {
+    SCOPED_TRACE(int(uchar(codeSize)));
+    const ReadResult r = ReadPicture(gif(codeSize));
+    EXPECT_EQ(r.error, CodecError::Corrupt) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith(QLatin1String("GIF: "))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QLatin1String("invalid"))) << r.message.toStdString();
+    // In an image after the first, which is skipped, the same.
+    const QByteArray second = gif(2).chopped(1) + descriptor + codeSize + QByteArray("\x02\x84\x51\x00", 4) + ";";
+    EXPECT_EQ(ReadPicture(second).error, CodecError::Corrupt) << ReadPicture(second).message.toStdString();
+  }
+  const qsizetype data = screen.size() + descriptor.size();  // the code size byte
+  for (qsizetype cut : {data, data + 1, data + 2, whole.size() - 1}) {
+    const ReadResult r = ReadPicture(whole.left(cut));
+    EXPECT_EQ(r.error, CodecError::Truncated) << "cut to " << cut << ": " << r.message.toStdString();
+  }
+}
+
 // The inputs that once misbehaved, and the fuzzer's seeds: each reads to a picture within
 // the limits or fails cleanly.
 TEST(HostileFiles, TheFuzzCorpusReadsOrFailsCleanly) {

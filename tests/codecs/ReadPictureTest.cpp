@@ -397,11 +397,17 @@ TEST(ReadPicture, BitmapsWithMaskHeadersReadAsWithTheLongHeader) {
   const std::array<quint32, 4> k565{0xF800, 0x7E0, 0x1F, 0}, k1555{0x7C00, 0x3E0, 0x1F, 0x8000};
   // tolerance: how far a channel may be from the colour (its mask narrower than 8 bits), or -1
   // where only the long header's reading tells the right pixels.
-  struct Case { const char* what; BitmapLayout layout; int width, height; bool topDown, alpha; int tolerance; } cases[] = {
+  const QList<QRgb> table(std::begin(kColours), std::end(kColours));
+  struct Case {
+    const char* what;
+    BitmapLayout layout;
+    int width, height;
+    bool topDown, alpha;
+    int tolerance;
+  } cases[] = {
       {"56 bytes, 32 bits with alpha, bottom up, as an editor writes it", {56, 32, 3, kArgb}, 350, 400, false, true, 0},
       {"56 bytes, 32 bits with alpha, top down", {56, 32, 3, kArgb}, 5, 3, true, true, 0},
       {"56 bytes, 32 bits, alpha in the low byte", {56, 32, 3, kAlphaLow}, 5, 3, false, true, 0},
-      {"56 bytes, 32 bits, compression 6 (alpha bit fields)", {56, 32, 6, kArgb}, 5, 3, true, true, 0},
       {"56 bytes, 32 bits, no alpha mask", {56, 32, 3, kRgb}, 5, 3, false, false, 0},
       {"56 bytes, 32 bits with alpha, pixels after a gap", {56, 32, 3, kArgb, {}, 10}, 5, 3, false, true, 0},
       {"56 bytes, 32 bits of plain BGRA with the top byte as alpha", {56, 32, 0, kArgb}, 5, 3, false, true, 0},
@@ -411,8 +417,8 @@ TEST(ReadPicture, BitmapsWithMaskHeadersReadAsWithTheLongHeader) {
       {"52 bytes, 24 bits, top down", {52, 24, 0, kRgb}, 3, 4, true, false, 0},
       {"52 bytes, 16 bits 5-6-5", {52, 16, 3, k565}, 5, 3, false, false, 7},
       {"56 bytes, 16 bits 1-5-5-5 with alpha", {56, 16, 3, k1555}, 5, 3, true, true, -1},
-      {"56 bytes, 8 bits of a colour table", {56, 8, 0, {}, QList<QRgb>(std::begin(kColours), std::end(kColours))}, 5, 3, false, false, 0},
-      {"52 bytes, 8 bits of a colour table, pixels after a gap", {52, 8, 0, {}, QList<QRgb>(std::begin(kColours), std::end(kColours)), 6}, 5, 3, true, false, 0},
+      {"56 bytes, 8 bits of a colour table", {56, 8, 0, {}, table}, 5, 3, false, false, 0},
+      {"52 bytes, 8 bits of a colour table, pixels after a gap", {52, 8, 0, {}, table, 6}, 5, 3, true, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -429,7 +435,6 @@ TEST(ReadPicture, BitmapsWithMaskHeadersReadAsWithTheLongHeader) {
     // The same bitmap under the 108-byte header, whose alpha mask is the 56-byte header's.
     BitmapLayout longer = c.layout;
     longer.infoSize = 108;
-    if (longer.compression == 6) longer.compression = 3;  // which the long header takes as alpha bit fields
     const ReadResult reference = ReadPicture(Bitmap(longer, c.width, c.height, c.topDown, word));
     ASSERT_TRUE(reference.ok()) << reference.message.toStdString();
     EXPECT_EQ(Compare(r.image, reference.image).max, 0);
@@ -448,8 +453,8 @@ TEST(ReadPicture, BitmapsWithMaskHeadersReadAsWithTheLongHeader) {
 }
 
 // Info headers of other sizes are refused; a bitmap under a mask header is truncated when
-// its pixels are cut short, and corrupt when it says what the reader does not take (24 bits
-// of bit fields, compression 4).
+// its pixels are cut short, and corrupt when it says what the reader does not take under any
+// header (24 bits of bit fields, compression 4 or 6).
 TEST(ReadPicture, OtherBitmapHeadersAndCutBitmapsAreRefused) {
   const std::array<quint32, 4> kArgb{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
   auto red = [](int, int) { return 0x80FF0000u; };
@@ -465,6 +470,8 @@ TEST(ReadPicture, OtherBitmapHeadersAndCutBitmapsAreRefused) {
       {"56 bytes, cut in its masks", whole56.left(14 + 46), CodecError::Truncated},
       {"56 bytes, 24 bits of bit fields", Bitmap({56, 24, 3, kArgb}, 8, 8, false, red), CodecError::Corrupt},
       {"56 bytes, compression 4", Bitmap({56, 32, 4, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"56 bytes, compression 6", Bitmap({56, 32, 6, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"108 bytes, compression 6", Bitmap({108, 32, 6, kArgb}, 8, 8, false, red), CodecError::Corrupt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

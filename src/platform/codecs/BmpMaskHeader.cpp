@@ -12,7 +12,6 @@ namespace {
 constexpr qsizetype kFileHeader = 14;  // "BM", file size, two reserved words, pixel offset
 constexpr qsizetype kCoreInfo = 40;    // the info header up to its masks
 constexpr qsizetype kV4Info = 108;     // four masks, colour space type, end points, gammas
-constexpr quint32 kBitFields = 3, kAlphaBitFields = 6;
 constexpr quint32 kSrgb = 0x73524742;  // colour space type "sRGB"
 
 quint32 Le32(const QByteArray& b, qsizetype at) {
@@ -74,7 +73,6 @@ std::unique_ptr<QIODevice> BmpWithV4Header(const QByteArray& bytes) {
   Put32(&head, 2, Clamp32(head.size() + (bytes.size() - rest)));
   Put32(&head, 10, Clamp32(qint64(Le32(bytes, 10)) + shift));
   Put32(&head, kFileHeader, quint32(kV4Info));
-  if (Le32(bytes, 30) == kAlphaBitFields) Put32(&head, 30, kBitFields);
   Put32(&head, kFileHeader + 56, kSrgb);
 
   auto device = std::make_unique<JoinedDevice>(std::move(head), bytes, rest);

@@ -17,8 +17,9 @@ bool HasBmpMaskHeader(const QByteArray& bytes);
 // The same bitmap with a 108-byte info header, open for reading. Only the file and info
 // headers are made anew; whatever follows the info header (colour table, pixels) is read from
 // `bytes` where it lies, so the device costs no copy of the file. The 52-byte header holds no
-// alpha mask, so its bitmap has none. Compression 6 (bit fields with alpha) is given as 3,
-// which takes the alpha mask from this header. The bytes must pass HasBmpMaskHeader.
+// alpha mask, so its bitmap has none. The compression stays as it is: bit fields (3) take the
+// alpha mask, and what no other header may say (compression 6 among it) is refused as there.
+// The bytes must pass HasBmpMaskHeader.
 std::unique_ptr<QIODevice> BmpWithV4Header(const QByteArray& bytes);
 
 }  // namespace tw::codecs::detail

@@ -105,6 +105,24 @@ TEST(HostileFiles, SmallFilesOfLargePicturesAreReadWithinBoundedMemory) {
   }
 }
 
+// A bitmap whose info header is 56 bytes is read through a 108-byte header made in front of
+// the file's own pixels: beside the decoder's picture and the result laid over white there is
+// no room for a copy of the file.
+TEST(HostileFiles, ABitmapWithAMaskHeaderIsReadWithoutACopyOfTheFile) {
+  if (twtest::kSanitized) GTEST_SKIP() << "the sanitizer's own bookkeeping swamps the measure";
+  constexpr int kSide = 4096;
+  constexpr qint64 kResult = qint64(kSide) * kSide * 4;
+  const QByteArray header = "BM" + Le32(70 + kResult) + Le32(0) + Le32(70) + Le32(56) + Le32(kSide) + Le32(kSide) +
+                            Le16(1) + Le16(32) + Le32(3) + Le32(kResult) + Le32(2835) + Le32(2835) + Le32(0) +
+                            Le32(0) + Le32(0xFF0000) + Le32(0xFF00) + Le32(0xFF) + Le32(0xFF000000);
+  const QByteArray bmp = header + QByteArray(qsizetype(kResult), char(0x80));  // half-transparent grey
+  const twtest::Measured m = twtest::ReadInChild(bmp);
+  ASSERT_GE(m.peakExtraBytes, 0) << "the child did not report";
+  EXPECT_TRUE(m.ok) << int(m.error);
+  EXPECT_EQ(m.resultBytes, kResult);
+  EXPECT_LT(m.peakExtraBytes, kResult * 5 / 2) << "peak " << m.peakExtraBytes / (1024 * 1024) << " MB";
+}
+
 // The reader uses no text chunk: a PNG full of text that inflates to megabytes reads its
 // pixel without inflating any of it.
 TEST(HostileFiles, PngTextChunksAreNotInflated) {
@@ -231,6 +249,32 @@ TEST(HostileFiles, AGifCutInsideAColourTableIsTruncated) {
   const QByteArray whole = global + image;
   ASSERT_TRUE(ReadPicture(whole).ok()) << ReadPicture(whole).message.toStdString();
   for (qsizetype cut : {qsizetype(14), qsizetype(20), global.size() + 10, global.size() + 15}) {
+    const ReadResult r = ReadPicture(whole.left(cut));
+    EXPECT_EQ(r.error, CodecError::Truncated) << "cut to " << cut << ": " << r.message.toStdString();
+  }
+}
+
+// giflib reports an LZW code size above 8 as a failed read. In a file that is whole and ends
+// with its trailer that is invalid data, not a truncated file; a file whose image data ends
+// is truncated still.
+TEST(HostileFiles, AWholeGifOfInvalidImageDataIsCorruptNotTruncated) {
+  const QByteArray screen = "GIF89a" + Le16(2) + Le16(2) + QByteArray("\x81\x00\x00", 3) + QByteArray(12, 'c');
+  const QByteArray descriptor = "," + Le16(0) + Le16(0) + Le16(2) + Le16(2) + QByteArray(1, 0);
+  auto gif = [&](char codeSize) { return screen + descriptor + codeSize + QByteArray("\x02\x84\x51\x00", 4) + ";"; };
+  const QByteArray whole = gif(2);
+  ASSERT_TRUE(ReadPicture(whole).ok()) << ReadPicture(whole).message.toStdString();
+  for (const char codeSize : {char(9), char(12), char(255)}) {
+    SCOPED_TRACE(int(uchar(codeSize)));
+    const ReadResult r = ReadPicture(gif(codeSize));
+    EXPECT_EQ(r.error, CodecError::Corrupt) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith(QLatin1String("GIF: "))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QLatin1String("invalid"))) << r.message.toStdString();
+    // In an image after the first, which is skipped, the same.
+    const QByteArray second = gif(2).chopped(1) + descriptor + codeSize + QByteArray("\x02\x84\x51\x00", 4) + ";";
+    EXPECT_EQ(ReadPicture(second).error, CodecError::Corrupt) << ReadPicture(second).message.toStdString();
+  }
+  const qsizetype data = screen.size() + descriptor.size();  // the code size byte
+  for (qsizetype cut : {data, data + 1, data + 2, whole.size() - 1}) {
     const ReadResult r = ReadPicture(whole.left(cut));
     EXPECT_EQ(r.error, CodecError::Truncated) << "cut to " << cut << ": " << r.message.toStdString();
   }

@@ -8,7 +8,12 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <array>
+#include <bit>
+#include <functional>
+
 #include "CodecsTestSupport.h"
+#include "platform/codecs/OverWhite.h"
 #include "PeakMemory.h"
 #include "TestTemp.h"
 
@@ -100,6 +105,55 @@ QByteArray Rle8Bmp(bool withEnd) {
   const QByteArray palette("\x00\x00\xff\x00\xff\x00\x00\x00", 8);  // BGRX: red, blue
   return "BM" + Le32(62 + rle.size()) + Le32(0) + Le32(62) + Le32(40) + Le32(4) + Le32(2) + Le16(1) +
          Le16(8) + Le32(1) + Le32(rle.size()) + Le32(2835) + Le32(2835) + Le32(2) + Le32(0) + palette + rle;
+}
+
+// A bitmap whose info header is infoSize bytes: the masks that header holds (red, green and
+// blue from 52 bytes on, alpha from 56 on), or after a 40-byte header that says bit fields;
+// then the colour table, `gap` bytes of nothing, and the rows of `word(x, y)`, each padded to
+// four bytes, stored bottom first unless topDown.
+struct BitmapLayout {
+  BitmapLayout(int infoSize, int bits, int compression, std::array<quint32, 4> masks = {}, QList<QRgb> table = {},
+               int gap = 0)
+      : infoSize(infoSize), bits(bits), compression(compression), masks(masks), table(std::move(table)), gap(gap) {}
+  int infoSize, bits, compression;
+  std::array<quint32, 4> masks;  // red, green, blue, alpha
+  QList<QRgb> table;
+  int gap;
+};
+
+QByteArray Bitmap(const BitmapLayout& l, int w, int h, bool topDown, const std::function<quint32(int, int)>& word) {
+  QByteArray info = Le32(l.infoSize) + Le32(w) + Le32(topDown ? -h : h) + Le16(1) + Le16(l.bits) +
+                    Le32(l.compression) + Le32(0) + Le32(2835) + Le32(2835) + Le32(l.table.size()) + Le32(0);
+  const int masks = l.infoSize >= 56 ? 4 : l.infoSize >= 52 || l.compression == 3 ? 3 : 0;
+  for (int i = 0; i < masks; ++i) info += Le32(l.masks[size_t(i)]);
+  info += QByteArray(std::max(0, l.infoSize - 40 - 4 * masks), 0);
+  for (QRgb c : l.table) info += Le32(c & 0xFFFFFF);
+  info += QByteArray(l.gap, char(0x5A));
+  QByteArray rows;
+  for (int row = 0; row < h; ++row) {
+    const int y = topDown ? row : h - 1 - row;
+    QByteArray line;
+    for (int x = 0; x < w; ++x) line += Le32(word(x, y)).left(l.bits / 8);
+    rows += line + QByteArray((4 - line.size() % 4) % 4, 0);
+  }
+  const qint64 offBits = 14 + info.size();
+  return "BM" + Le32(offBits + rows.size()) + Le32(0) + Le32(offBits) + info + rows;
+}
+
+// The channels of a colour in the bits of their masks, each cut to the width of its mask.
+// Bits no mask claims hold the alpha all the same (a reader must not take it from there).
+quint32 Packed(QRgb c, const std::array<quint32, 4>& masks, int bits) {
+  const int channels[4] = {qRed(c), qGreen(c), qBlue(c), qAlpha(c)};
+  const quint32 all = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+  const quint32 free = all & ~(masks[0] | masks[1] | masks[2] | masks[3]);
+  quint32 word = 0;
+  for (int i = 0; i < 4; ++i) {
+    const quint32 mask = i == 3 && masks[3] == 0 ? free : masks[size_t(i)];
+    if (mask == 0) continue;
+    const int width = std::popcount(mask);
+    word |= (quint32(channels[i]) >> std::max(0, 8 - width)) << std::countr_zero(mask);
+  }
+  return word;
 }
 
 long PeakRssKb() {
@@ -325,4 +379,105 @@ TEST(ReadPicture, JpegSizeFoundBehindLargeMetadata) {
   const ReadResult r = ReadPicture(path);
   ASSERT_TRUE(r.ok()) << r.message.toStdString();
   EXPECT_EQ(Compare(r.image, ReadPicture(plain).image).max, 0);
+}
+
+// The 52-byte info header (red, green and blue masks after the 40-byte one) and the 56-byte
+// one (an alpha mask after those) read as the same bitmap with a 108-byte header reads: bit
+// fields as their masks say, alpha where the header names an alpha mask (for bit fields, or
+// for 32 bits of plain BGRA when the mask is the top byte), laid over white.
+TEST(ReadPicture, BitmapsWithMaskHeadersReadAsWithTheLongHeader) {
+  // Red, green, blue and alpha; the alphas are those where rounding tells.
+  const QRgb kColours[] = {qRgba(255, 0, 0, 128), qRgba(37, 100, 201, 255), qRgba(0, 0, 255, 0),
+                           qRgba(200, 13, 90, 1),  qRgba(90, 250, 3, 64),    qRgba(255, 255, 255, 127),
+                           qRgba(0, 0, 0, 200),    qRgba(17, 171, 85, 254),  qRgba(128, 64, 32, 77)};
+  auto colour = [&](int x, int y) { return kColours[(x + 3 * y) % std::size(kColours)]; };
+  const std::array<quint32, 4> kArgb{0xFF0000, 0xFF00, 0xFF, 0xFF000000}, kRgb{0xFF0000, 0xFF00, 0xFF, 0};
+  const std::array<quint32, 4> kAlphaLow{0xFF00, 0xFF0000, 0xFF000000, 0xFF};  // B G R A from the top
+  const std::array<quint32, 4> kBgr{0xFF, 0xFF00, 0xFF0000, 0};                // red in the low byte
+  const std::array<quint32, 4> k565{0xF800, 0x7E0, 0x1F, 0}, k1555{0x7C00, 0x3E0, 0x1F, 0x8000};
+  // tolerance: how far a channel may be from the colour (its mask narrower than 8 bits), or -1
+  // where only the long header's reading tells the right pixels.
+  const QList<QRgb> table(std::begin(kColours), std::end(kColours));
+  struct Case {
+    const char* what;
+    BitmapLayout layout;
+    int width, height;
+    bool topDown, alpha;
+    int tolerance;
+  } cases[] = {
+      {"56 bytes, 32 bits with alpha, bottom up, as an editor writes it", {56, 32, 3, kArgb}, 350, 400, false, true, 0},
+      {"56 bytes, 32 bits with alpha, top down", {56, 32, 3, kArgb}, 5, 3, true, true, 0},
+      {"56 bytes, 32 bits, alpha in the low byte", {56, 32, 3, kAlphaLow}, 5, 3, false, true, 0},
+      {"56 bytes, 32 bits, no alpha mask", {56, 32, 3, kRgb}, 5, 3, false, false, 0},
+      {"56 bytes, 32 bits with alpha, pixels after a gap", {56, 32, 3, kArgb, {}, 10}, 5, 3, false, true, 0},
+      {"56 bytes, 32 bits of plain BGRA with the top byte as alpha", {56, 32, 0, kArgb}, 5, 3, false, true, 0},
+      {"52 bytes, 32 bits, bottom up", {52, 32, 3, kRgb}, 5, 3, false, false, 0},
+      {"52 bytes, 32 bits, red in the low byte, top down", {52, 32, 3, kBgr}, 5, 3, true, false, 0},
+      {"56 bytes, 24 bits, rows padded", {56, 24, 0, kRgb}, 5, 3, false, false, 0},
+      {"52 bytes, 24 bits, top down", {52, 24, 0, kRgb}, 3, 4, true, false, 0},
+      {"52 bytes, 16 bits 5-6-5", {52, 16, 3, k565}, 5, 3, false, false, 7},
+      {"56 bytes, 16 bits 1-5-5-5 with alpha", {56, 16, 3, k1555}, 5, 3, true, true, -1},
+      {"56 bytes, 8 bits of a colour table", {56, 8, 0, {}, table}, 5, 3, false, false, 0},
+      {"52 bytes, 8 bits of a colour table, pixels after a gap", {52, 8, 0, {}, table, 6}, 5, 3, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool indexed = !c.layout.table.isEmpty();
+    auto word = [&](int x, int y) {
+      return indexed ? quint32((x + 3 * y) % std::size(kColours)) : Packed(colour(x, y), c.layout.masks, c.layout.bits);
+    };
+    const ReadResult r = ReadPicture(Bitmap(c.layout, c.width, c.height, c.topDown, word));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(r.format, Format::Bmp);
+    ASSERT_EQ(r.image.size(), QSize(c.width, c.height));
+    ASSERT_EQ(r.image.format(), QImage::Format_RGB32);
+
+    // The same bitmap under the 108-byte header, whose alpha mask is the 56-byte header's.
+    BitmapLayout longer = c.layout;
+    longer.infoSize = 108;
+    const ReadResult reference = ReadPicture(Bitmap(longer, c.width, c.height, c.topDown, word));
+    ASSERT_TRUE(reference.ok()) << reference.message.toStdString();
+    EXPECT_EQ(Compare(r.image, reference.image).max, 0);
+
+    if (c.tolerance < 0) continue;
+    int worst = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const QRgb want = c.alpha ? tw::codecs::detail::PixelOverWhite(colour(x, y)) : colour(x, y);
+        const QRgb got = r.image.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                          std::abs(qBlue(got) - qBlue(want))});
+      }
+    EXPECT_LE(worst, c.tolerance);
+  }
+}
+
+// Info headers of other sizes are refused; a bitmap under a mask header is truncated when
+// its pixels are cut short, and corrupt when it says what the reader does not take under any
+// header (24 bits of bit fields, compression 4 or 6).
+TEST(ReadPicture, OtherBitmapHeadersAndCutBitmapsAreRefused) {
+  const std::array<quint32, 4> kArgb{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+  auto red = [](int, int) { return 0x80FF0000u; };
+  const QByteArray whole56 = Bitmap({56, 32, 3, kArgb}, 8, 8, false, red);
+  const QByteArray whole52 = Bitmap({52, 32, 3, kArgb}, 8, 8, true, red);
+  ASSERT_TRUE(ReadPicture(whole56).ok());
+  ASSERT_TRUE(ReadPicture(whole52).ok());
+  struct Case { const char* what; QByteArray bytes; CodecError error; } cases[] = {
+      {"header of 41 bytes", Bitmap({41, 32, 0}, 8, 8, false, red), CodecError::Corrupt},
+      {"header of 200 bytes", Bitmap({200, 32, 3, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"56 bytes, cut in its pixels", whole56.left(whole56.size() - 5), CodecError::Truncated},
+      {"52 bytes, cut in its pixels", whole52.left(whole52.size() / 2), CodecError::Truncated},
+      {"56 bytes, cut in its masks", whole56.left(14 + 46), CodecError::Truncated},
+      {"56 bytes, 24 bits of bit fields", Bitmap({56, 24, 3, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"56 bytes, compression 4", Bitmap({56, 32, 4, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"56 bytes, compression 6", Bitmap({56, 32, 6, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+      {"108 bytes, compression 6", Bitmap({108, 32, 6, kArgb}, 8, 8, false, red), CodecError::Corrupt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReadResult r = ReadPicture(c.bytes);
+    EXPECT_EQ(r.error, c.error) << r.message.toStdString();
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_TRUE(r.image.isNull());
+  }
 }

@@ -18,11 +18,13 @@ struct Source {
   const uchar* data;
   qint64 size;
   qint64 pos;
+  bool ranShort = false;  // a read asked for more than was left: the data ended
 };
 
 int ReadFromMemory(GifFileType* gif, GifByteType* buffer, int length) {
   auto* src = static_cast<Source*>(gif->UserData);
   const qint64 n = std::min<qint64>(length, src->size - src->pos);
+  if (n < length) src->ranShort = true;
   if (n <= 0) return 0;
   std::memcpy(buffer, src->data + src->pos, size_t(n));
   src->pos += n;
@@ -46,9 +48,14 @@ ReadResult Failure(CodecError error, const QString& message) {
   return ReadFailure(Format::Gif, error, message);
 }
 
-// A read that ran out of data is a truncated file; any other giflib error is corrupt data.
-ReadResult GiflibFailure(int code) {
-  const bool cut = code == D_GIF_ERR_READ_FAILED || code == D_GIF_ERR_EOF_TOO_SOON;
+// The data ended (a read got less than it asked for), or an image's data blocks stopped
+// before its last pixel: a truncated file. Any other giflib error is corrupt data. giflib
+// reports some data it refuses as a failed read too (an LZW code size above 8), so a failed
+// read in which every read got all it asked for is invalid data.
+ReadResult GiflibFailure(int code, const Source& src) {
+  if (code == D_GIF_ERR_READ_FAILED && !src.ranShort)
+    return Failure(CodecError::Corrupt, QStringLiteral("GIF: the picture data is invalid"));
+  const bool cut = src.ranShort || code == D_GIF_ERR_EOF_TOO_SOON;
   const char* text = GifErrorString(code);
   return Failure(cut ? CodecError::Truncated : CodecError::Corrupt,
                  QStringLiteral("GIF: %1").arg(QLatin1String(text ? text : "unknown error")));
@@ -187,7 +194,7 @@ ReadResult DecodeGif(const QByteArray& bytes) {
   Source src{reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), 0};
   int error = 0;
   std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&src, ReadFromMemory, &error));
-  if (!gif) return GiflibFailure(error);
+  if (!gif) return GiflibFailure(error, src);
   QString message;
   if (CodecError e = CheckSize(gif->SWidth, gif->SHeight, &message); e != CodecError::None)
     return Failure(e, message);
@@ -197,22 +204,22 @@ ReadResult DecodeGif(const QByteArray& bytes) {
   bool haveImage = false;
   for (;;) {
     GifRecordType type = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return GiflibFailure(gif->Error);
+    if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return GiflibFailure(gif->Error, src);
     if (type == TERMINATE_RECORD_TYPE) break;
     if (type == EXTENSION_RECORD_TYPE) {
       int code = 0;
       GifByteType* ext = nullptr;
-      if (DGifGetExtension(gif.get(), &code, &ext) == GIF_ERROR) return GiflibFailure(gif->Error);
+      if (DGifGetExtension(gif.get(), &code, &ext) == GIF_ERROR) return GiflibFailure(gif->Error, src);
       if (code == GRAPHICS_EXT_FUNC_CODE && ext && !haveImage) {
         GraphicsControlBlock gcb;
         if (DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
       }
       while (ext)
-        if (DGifGetExtensionNext(gif.get(), &ext) == GIF_ERROR) return GiflibFailure(gif->Error);
+        if (DGifGetExtensionNext(gif.get(), &ext) == GIF_ERROR) return GiflibFailure(gif->Error, src);
     } else if (type == IMAGE_DESC_RECORD_TYPE) {
-      if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GiflibFailure(gif->Error);
+      if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return GiflibFailure(gif->Error, src);
       if (haveImage) {
-        if (!SkipImage(gif.get())) return GiflibFailure(gif->Error);
+        if (!SkipImage(gif.get())) return GiflibFailure(gif->Error, src);
         continue;
       }
       const GifImageDesc& d = gif->Image;
@@ -220,7 +227,7 @@ ReadResult DecodeGif(const QByteArray& bytes) {
         return Failure(e, message);
       const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
       if (!map) return Failure(CodecError::Corrupt, QStringLiteral("GIF has no colour table"));
-      if (!ReadFrame(gif.get(), *map, transparent, &frame)) return GiflibFailure(gif->Error);
+      if (!ReadFrame(gif.get(), *map, transparent, &frame)) return GiflibFailure(gif->Error, src);
       haveImage = true;
     }
   }

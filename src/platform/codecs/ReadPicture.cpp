@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/codecs/Codecs.h"
+#include "platform/codecs/BmpMaskHeader.h"
 #include "platform/codecs/BmpRleCodec.h"
 #include "platform/codecs/GifCodec.h"
 #include "platform/codecs/OverWhite.h"
@@ -56,12 +57,9 @@ QImage OverWhite(const QImage& image) {
   return out;
 }
 
-ReadResult DecodeWithQt(const QByteArray& bytes, Format format) {
+ReadResult DecodeWithQt(QIODevice* device, Format format) {
   QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), kAllocationLimitMb));
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, QtFormatName(format));
+  QImageReader reader(device, QtFormatName(format));
   reader.setAutoTransform(false);
   QImage image;
   if (!reader.read(&image) || image.isNull())
@@ -73,6 +71,13 @@ ReadResult DecodeWithQt(const QByteArray& bytes, Format format) {
   if (r.image.isNull())
     return Failure<ReadResult>(CodecError::TooLarge, QStringLiteral("picture too large to hold"));
   return r;
+}
+
+ReadResult DecodeWithQt(const QByteArray& bytes, Format format) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return DecodeWithQt(&buffer, format);
 }
 
 // What to read of a file: all of it (refused when longer than the limit), or its start.
@@ -138,6 +143,8 @@ ReadResult ReadBytes(const QByteArray& bytes) {
     case Format::Tiff: return detail::DecodeTiff(bytes);
     case Format::Bmp:
       if (detail::IsBmpRle(bytes)) return detail::DecodeBmpRle(bytes);
+      if (detail::HasBmpMaskHeader(bytes))
+        return DecodeWithQt(detail::BmpWithV4Header(bytes).get(), header.format);
       return DecodeWithQt(bytes, header.format);
     default: return DecodeWithQt(bytes, header.format);
   }

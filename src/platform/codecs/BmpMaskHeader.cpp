@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/codecs/LittleEndian.h"
+
 namespace tw::codecs::detail {
 namespace {
 
@@ -13,10 +15,6 @@ constexpr qsizetype kFileHeader = 14;  // "BM", file size, two reserved words, p
 constexpr qsizetype kCoreInfo = 40;    // the info header up to its masks
 constexpr qsizetype kV4Info = 108;     // four masks, colour space type, end points, gammas
 constexpr quint32 kSrgb = 0x73524742;  // colour space type "sRGB"
-
-quint32 Le32(const QByteArray& b, qsizetype at) {
-  return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
-}
 
 void Put32(QByteArray* b, qsizetype at, quint32 v) { qToLittleEndian<quint32>(v, b->data() + at); }
 

@@ -1,24 +1,13 @@
 #include "platform/codecs/BmpRleCodec.h"
 
-#include <QtEndian>
-
 #include <vector>
 
+#include "platform/codecs/LittleEndian.h"
 #include "platform/codecs/PictureHeader.h"
 #include "platform/raster/PictureMemory.h"
 
 namespace tw::codecs::detail {
 namespace {
-
-// Little-endian fields of the file. Callers check the header's size before reading fields;
-// the checks here also let the compiler see that no read reaches the one-byte array that Qt
-// hands out for the data of an empty QByteArray (a field past the end reads as 0).
-quint32 Le32(const QByteArray& b, qsizetype at) {
-  return !b.isNull() && at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
-}
-quint16 Le16(const QByteArray& b, qsizetype at) {
-  return !b.isNull() && at >= 0 && at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
-}
 
 ReadResult Failure(CodecError error, const QString& message) {
   return ReadFailure(Format::Bmp, error, message);
